@@ -1,4 +1,5 @@
-set(BP_WARNINGS -Wall -Wextra -Wpedantic)
+# -Wrestrict gives false positives inside GCC 12's std::string at -O3 (GCC bug 105651).
+set(BP_WARNINGS -Wall -Wextra -Wpedantic -Wno-restrict)
 if(BP_WERROR)
   list(APPEND BP_WARNINGS -Werror)
 endif()

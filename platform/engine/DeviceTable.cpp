@@ -1,0 +1,65 @@
+#include "platform/engine/DeviceTable.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/NullDevice.h"
+
+#include <array>
+#include <string>
+
+namespace Engine {
+
+namespace {
+std::unique_ptr<IDevice> CreateNullDevice(const DeviceDef& def) { return std::make_unique<NullDevice>(def); }
+
+// In order of preference. Devices with a window come first; "null" is last and is never
+// picked without being named.
+constexpr std::array<DeviceRecord, 1> Table{{
+    {"null", "no window, no audio, stepped clock, scripted input (tests)", &CreateNullDevice},
+}};
+} // namespace
+
+std::span<const DeviceRecord> GetDeviceTable() { return Table; }
+
+const DeviceRecord* FindDeviceRecord(std::string_view name) {
+    for (const DeviceRecord& record : Table) {
+        if (record.Name == name) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<IDevice> CreateDevice(std::string_view name, const DeviceDef& def) {
+    if (!name.empty()) {
+        const DeviceRecord* record = FindDeviceRecord(name);
+        if (record == nullptr) {
+            std::string known;
+            for (const DeviceRecord& r : Table) {
+                known += known.empty() ? "" : ", ";
+                known += r.Name;
+            }
+            WriteLog(LogType::Error, "Unknown device \"" + std::string(name) + "\"; known devices: " + known, "device");
+            return nullptr;
+        }
+        auto device = record->Create(def);
+        if (device == nullptr) {
+            WriteLog(LogType::Error, "Device \"" + std::string(name) + "\" could not start", "device");
+            return nullptr;
+        }
+        WriteLog(LogType::Log, "Device: " + std::string(record->Name), "device");
+        return device;
+    }
+    for (const DeviceRecord& record : Table) {
+        if (record.Name == "null") {
+            continue;
+        }
+        if (auto device = record.Create(def)) {
+            WriteLog(LogType::Log, "Device: " + std::string(record.Name), "device");
+            return device;
+        }
+    }
+    WriteLog(LogType::Error, "No device could start; name one explicitly (\"null\" runs without a window)", "device");
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,243 @@
+#include "platform/engine/EngineContext.h"
+
+#include "platform/engine/DeviceTable.h"
+#include "platform/engine/Internal/EngineState.h"
+#include "platform/engine/Internal/Misuse.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/prefs/MemoryPreferenceStore.h"
+#include "platform/engine/prefs/SqlitePreferenceStore.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+EngineContext* g_current = nullptr;
+
+template <class Fn>
+void Guarded(const char* where, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Detail::LogCallbackException(e.what(), where);
+    } catch (...) {
+        Detail::LogCallbackException("unknown exception", where);
+    }
+}
+} // namespace
+
+EngineState* CurrentState() { return g_current != nullptr ? &g_current->GetState() : nullptr; }
+
+EngineContext::EngineContext(EngineContextDef def) : _state(std::make_unique<EngineState>()) {
+    if (g_current != nullptr) {
+        throw EngineContextError("an engine context is already current; destroy it before creating another");
+    }
+    if (def.DataFolder.empty()) {
+        throw EngineContextError("EngineContextDef.DataFolder is empty; give the context a data folder");
+    }
+
+    ApplicationDef app = def.Application;
+    app.DataFolder = def.DataFolder;
+    app.TargetFrameRate = def.TargetFrameRate;
+    if (def.Platform) {
+        app.Platform = *def.Platform;
+    }
+    if (!Application::Reset(app)) {
+        throw EngineContextError("the data folder \"" + def.DataFolder.string() + "\" cannot be used; pick a writable folder");
+    }
+    _state->DataFolder = def.DataFolder;
+
+    if (def.Device) {
+        _state->Device = std::move(def.Device);
+    } else {
+        _state->Device = CreateDevice(def.DeviceName, def.DeviceSettings);
+        if (!_state->Device) {
+            throw EngineContextError("device \"" + def.DeviceName + "\" could not start; see the log for why");
+        }
+    }
+
+    if (def.Prefs == PrefsStorage::Sqlite) {
+        _state->Prefs = std::make_shared<SqlitePreferenceStore>(def.DataFolder);
+    } else {
+        _state->Prefs = std::make_shared<MemoryPreferenceStore>();
+    }
+    PlayerPrefs::SetStore(_state->Prefs);
+    Resources::ClearSprites(); // sprites are registered per run
+
+    g_current = this;
+
+    // Application events reach every live component; the hooks run before later subscribers.
+    EngineState& state = *_state;
+    state.AppSubscriptions.push_back(
+        Application::OnFocusChanged.Subscribe([&state](bool hasFocus) { state.Graph.BroadcastFocus(hasFocus); }));
+    state.AppSubscriptions.push_back(
+        Application::OnPauseChanged.Subscribe([&state](bool paused) { state.Graph.BroadcastPause(paused); }));
+    state.AppSubscriptions.push_back(Application::OnQuitting.Subscribe([&state] { state.Graph.BroadcastQuit(); }));
+}
+
+EngineContext::~EngineContext() {
+    EngineState& state = *_state;
+    if (state.InFrame) {
+        Detail::ReportMisuse("the engine context was destroyed inside its own frame; end it after StepFrame returns");
+    }
+    state.AppSubscriptions.clear();
+    // Still current while the hooks run, so OnDestroy can use handles, Find and CallLater.
+    state.Graph.DestroyAll();
+    state.Routines.Clear();
+    state.DelayedCalls.Clear();
+    state.Scenes.OnLoaded.Clear();
+    state.TweenHook = nullptr;
+    if (PlayerPrefs::GetStore() == state.Prefs) {
+        PlayerPrefs::SetStore(nullptr); // the store holds a file in our data folder
+    }
+    SetLogFile(""); // so is the log file
+    g_current = nullptr;
+}
+
+EngineContext* EngineContext::GetCurrent() { return g_current; }
+
+void EngineContext::StepFrame() {
+    int fps = Application::GetTargetFrameRate();
+    if (fps <= 0) {
+        fps = 60;
+    }
+    StepFrame(1.0f / static_cast<float>(fps));
+}
+
+void EngineContext::StepFrame(float deltaSeconds) {
+    EngineState& s = *_state;
+    if (s.InFrame) {
+        Detail::ReportMisuse("StepFrame refused: called from inside a frame; step frames only from the outer loop");
+        return;
+    }
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0f) {
+        WriteLog(LogType::Warning, "StepFrame: a negative or non-finite delta counts as 0", "engine");
+        deltaSeconds = 0.0f;
+    }
+    s.InFrame = true;
+
+    // 1. clock
+    s.Clock.Advance(deltaSeconds);
+
+    // 2. input and application events from the device
+    s.Input.BeginFrame();
+    s.EventBuffer.clear();
+    Guarded("the device's event poll", [&] { s.Device->PollEvents(s.EventBuffer); });
+    const std::vector<DeviceEvent> events = std::move(s.EventBuffer);
+    s.EventBuffer.clear();
+    for (const DeviceEvent& e : events) {
+        switch (e.Type) {
+        case DeviceEventType::Pointer:
+            s.Input.ApplyPointer(e.Pointer);
+            break;
+        case DeviceEventType::KeyDown:
+            s.Input.ApplyKey(e.KeyCode, true);
+            break;
+        case DeviceEventType::KeyUp:
+            s.Input.ApplyKey(e.KeyCode, false);
+            break;
+        case DeviceEventType::Focus:
+            Guarded("a focus handler", [&] { Application::NotifyFocus(e.Flag); });
+            break;
+        case DeviceEventType::Pause:
+            Guarded("a pause handler", [&] { Application::NotifyPause(e.Flag); });
+            break;
+        case DeviceEventType::Quit:
+            Application::Quit();
+            break;
+        case DeviceEventType::LowMemory:
+            Guarded("a low-memory handler", [] { Application::NotifyLowMemory(); });
+            break;
+        }
+    }
+
+    // 3.-7. Start, Update, delayed calls, routines, LateUpdate
+    s.Graph.RunStarts();
+    s.Graph.RunUpdates();
+    s.DelayedCalls.RunDue(s.Clock);
+    s.Routines.RunPhase(false);
+    s.Graph.RunLateUpdates();
+
+    // 8. tweens
+    if (s.TweenHook) {
+        auto hook = s.TweenHook; // copied: the hook may replace itself
+        Guarded("the tween hook", [&] { hook(s.Clock.DeltaTime, s.Clock.UnscaledDeltaTime); });
+    }
+
+    // 9. end-of-frame routines
+    s.Routines.RunPhase(true);
+
+    // 10. deletion last, after everything that may still hold this frame's raw pointers
+    s.Graph.FlushDestroyed();
+
+    // 11. scene load
+    if (s.Scenes.Pending) {
+        const SceneRecord record = s.Scenes.Scenes[*s.Scenes.Pending];
+        s.Scenes.Pending.reset();
+        s.Graph.DestroyUnkept();
+        s.Scenes.Active = Scene{record.Name, record.BuildIndex};
+        Guarded("the build of a scene", [&] { record.Build(); });
+        s.Graph.FlushDestroyed();
+        const Scene loaded = s.Scenes.Active;
+        Guarded("an OnSceneLoaded handler", [&] { s.Scenes.OnLoaded.Raise(loaded); });
+        s.Graph.FlushDestroyed();
+    }
+
+    // 12. draw
+    Guarded("the device's draw", [&] { s.Device->Draw(); });
+
+    s.InFrame = false;
+}
+
+void EngineContext::RunFrames(int count) {
+    for (int i = 0; i < count && !Application::IsQuitRequested(); ++i) {
+        StepFrame();
+    }
+}
+
+void EngineContext::RunUntilQuit() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto next = last;
+    while (!Application::IsQuitRequested()) {
+        int fps = Application::GetTargetFrameRate();
+        if (fps <= 0) {
+            fps = 60;
+        }
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        if (!_state->Device->HasRealClock()) {
+            StepFrame();
+            continue;
+        }
+        const auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A long stall (a debugger, a dragged window) must not make game time jump.
+        delta = std::min(delta, 1.0f / 3.0f);
+        StepFrame(_state->Clock.FrameCount == 0 ? 1.0f / static_cast<float>(fps) : delta);
+        next += period;
+        const auto after = Clock::now();
+        if (next < after - period) {
+            next = after; // fell behind: don't race to catch up
+        }
+        std::this_thread::sleep_until(next);
+    }
+    Application::NotifyQuitting();
+}
+
+void EngineContext::SetTweenHook(std::function<void(float, float)> hook) { _state->TweenHook = std::move(hook); }
+
+IDevice& EngineContext::GetDevice() { return *_state->Device; }
+
+const std::filesystem::path& EngineContext::GetDataFolder() const { return _state->DataFolder; }
+
+bool EngineContext::IsInFrame() const { return _state->InFrame; }
+
+std::size_t EngineContext::GetObjectCount() const { return _state->Objects.GetCount(); }
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// The frame clock of the current engine context. It advances only in StepFrame, by the
+// frame's delta (scaled by the time scale for game time), so tests step it exactly.
+// All values are 0 without a current context. Main thread only.
+
+namespace Engine {
+
+class Time {
+public:
+    /// Scaled seconds of the current frame.
+    static float GetDeltaTime();
+    /// Seconds of the current frame, ignoring the time scale.
+    static float GetUnscaledDeltaTime();
+    /// Scaled seconds since the context started, at the start of this frame.
+    static float GetTime();
+    static float GetUnscaledTime();
+    /// Unscaled seconds since the context started (the stepped clock; wall time when paced).
+    static float GetRealtimeSinceStartup();
+    /// Frames stepped so far; 1 during the first frame.
+    static int GetFrameCount();
+    static float GetTimeScale();
+    /// 0 freezes game time; negative or non-finite values are refused with a log line.
+    static void SetTimeScale(float scale);
+};
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+// The storage behind PlayerPrefs: typed values by key, cached in memory, written to
+// persistent storage only by Save(). One store per engine context.
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+/// A stored value: a 32-bit integer, a float or a text. The alternative is its type.
+using PreferenceValue = std::variant<int, float, std::string>;
+
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+
+    /// Sets `key` to `value`, replacing a value of any type. Takes effect in memory at once.
+    virtual void Set(const std::string& key, PreferenceValue value) = 0;
+    /// The value under `key`, of whatever type it was written with; nullopt when absent.
+    virtual std::optional<PreferenceValue> Get(const std::string& key) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    /// Makes every change since the last save persistent, all or nothing. False (and one
+    /// log line) when that failed; the changes stay pending for the next Save.
+    virtual bool Save() = 0;
+};
+
+} // namespace Engine
