@@ -1,14 +1,21 @@
-// The game's executable: reads the flags, picks the device and runs the frame loop.
+// The game's executable: reads the flags and runs the game.
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+
 #include <cstdio>
-#include <cstring>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: blockpuzzle [--help]");
-            return 0;
-        }
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const App::ParseResult parsed = App::ParseAppOptions(args, App::GetDefaultDataFolder());
+    if (!parsed.Options) {
+        std::fprintf(stderr, "blockpuzzle: %s\n", parsed.Error.c_str());
+        return 2;
     }
-    std::puts("Block Puzzle");
-    return 0;
+    if (parsed.Options->ShowHelp) {
+        std::fputs(App::GetUsageText().c_str(), stdout);
+        return 0;
+    }
+    return App::RunGame(*parsed.Options);
 }

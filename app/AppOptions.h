@@ -1,0 +1,44 @@
+#pragma once
+// The executable's flags. Parsing never exits the process: it returns the options or one
+// message saying what was wrong, so main() decides and tests can check every case.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+enum class TargetPlatform { Android, Ios };
+
+struct AppOptions {
+    std::filesystem::path DataFolder;   ///< saves, prefs, logs and the stand-ins' records
+    int WindowWidth = 540;
+    int WindowHeight = 960;
+    bool Tablet = false;                ///< tablet layout and device class; phone otherwise
+    TargetPlatform Platform = TargetPlatform::Android;
+    bool DebugDevice = false;           ///< run as a development build (a debug device)
+    std::string DeviceName;             ///< a device-table row; empty: the first that starts
+    bool Headless = false;              ///< the null device: no window, no sound
+    std::filesystem::path ScreenshotFile; ///< write a PNG after Frames frames, then quit
+    int Frames = -1;                    ///< frames to run; -1: until the window closes
+    std::string RemoteConfigSource;     ///< a JSON file or an http(s) URL of remote values
+    bool ShowHelp = false;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> Options;
+    std::string Error; ///< set when Options is empty
+};
+
+/// Parses argv[1..]; `defaultDataFolder` fills DataFolder when --data is absent.
+ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
+                            const std::filesystem::path& defaultDataFolder);
+
+/// The text of --help.
+std::string GetUsageText();
+
+/// $XDG_DATA_HOME/BlockPuzzle, else ~/.local/share/BlockPuzzle, else ./BlockPuzzleData.
+std::filesystem::path GetDefaultDataFolder();
+
+} // namespace App

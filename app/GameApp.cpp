@@ -1,0 +1,62 @@
+#include "app/GameApp.h"
+
+#include "Plinth/Debug.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineContext.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace App {
+namespace {
+
+Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
+    Engine::EngineContextDef def;
+    def.DataFolder = options.DataFolder;
+    def.DeviceName = options.DeviceName;
+    def.DeviceSettings.Width = options.WindowWidth;
+    def.DeviceSettings.Height = options.WindowHeight;
+    def.DeviceSettings.Offscreen = !options.ScreenshotFile.empty();
+    def.Platform = options.Platform == TargetPlatform::Ios ? Engine::RuntimePlatform::IPhonePlayer
+                                                           : Engine::RuntimePlatform::Android;
+    def.Application.IsDebugBuild = options.DebugDevice;
+    def.Application.Device = options.Tablet ? Engine::DeviceClass::Tablet : Engine::DeviceClass::Phone;
+    def.Application.DetectLanguage = true;
+    return def;
+}
+
+void AddScenes() {
+    // The scenes of the game, by build index; each is built in code when it loads.
+    Engine::SceneManager::AddScene("Preloader", 0, [] {});
+    Engine::SceneManager::AddScene("Main", 3, [] {});
+}
+
+} // namespace
+
+int RunGame(const AppOptions& options) {
+    try {
+        Engine::EngineContext context(MakeContextDef(options));
+        // Runs once at load, before any module logs: logging stays on only on a debug device.
+        Plinth::Debug::Initialize({});
+        AddScenes();
+        Engine::SceneManager::LoadScene(0);
+        if (options.Frames > 0) {
+            context.RunFrames(options.Frames);
+            Engine::Application::NotifyQuitting();
+        } else {
+            context.RunUntilQuit();
+        }
+        return 0;
+    } catch (const Engine::EngineContextError& e) {
+        std::fprintf(stderr, "blockpuzzle: cannot start: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        Engine::WriteLog(Engine::LogType::Exception, e.what(), "app");
+        std::fprintf(stderr, "blockpuzzle: stopped by an unexpected error: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace App

@@ -1,0 +1,71 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+App::ParseResult Parse(std::vector<std::string_view> args) {
+    return App::ParseAppOptions(args, "/default/data");
+}
+
+TEST(AppOptionsTest, DefaultsAreAPortraitAndroidPhoneInTheDefaultFolder) {
+    const auto result = Parse({});
+    ASSERT_TRUE(result.Options);
+    EXPECT_EQ(result.Options->DataFolder, "/default/data");
+    EXPECT_EQ(result.Options->WindowWidth, 540);
+    EXPECT_EQ(result.Options->WindowHeight, 960);
+    EXPECT_FALSE(result.Options->Tablet);
+    EXPECT_EQ(result.Options->Platform, App::TargetPlatform::Android);
+    EXPECT_EQ(result.Options->Frames, -1);
+    EXPECT_TRUE(result.Options->DeviceName.empty());
+}
+
+TEST(AppOptionsTest, ReadsEveryFlag) {
+    const auto result = Parse({"--data", "/tmp/x", "--window", "600x1000", "--tablet", "--platform", "ios",
+                               "--debug-device", "--screenshot", "s.png", "--frames", "5",
+                               "--remote-config", "http://127.0.0.1:1/rc.json"});
+    ASSERT_TRUE(result.Options) << result.Error;
+    const App::AppOptions& o = *result.Options;
+    EXPECT_EQ(o.DataFolder, "/tmp/x");
+    EXPECT_EQ(o.WindowWidth, 600);
+    EXPECT_EQ(o.WindowHeight, 1000);
+    EXPECT_TRUE(o.Tablet);
+    EXPECT_EQ(o.Platform, App::TargetPlatform::Ios);
+    EXPECT_TRUE(o.DebugDevice);
+    EXPECT_EQ(o.ScreenshotFile, "s.png");
+    EXPECT_EQ(o.Frames, 5);
+    EXPECT_EQ(o.RemoteConfigSource, "http://127.0.0.1:1/rc.json");
+}
+
+TEST(AppOptionsTest, HeadlessRunsTheNullDeviceForAFixedNumberOfFrames) {
+    const auto result = Parse({"--headless"});
+    ASSERT_TRUE(result.Options);
+    EXPECT_EQ(result.Options->DeviceName, "null");
+    EXPECT_EQ(result.Options->Frames, 60);
+}
+
+struct BadArgs {
+    std::vector<std::string_view> Args;
+    std::string_view Fragment;
+};
+
+class AppOptionsErrorTest : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(AppOptionsErrorTest, RefusesWithAMessageNamingTheFlag) {
+    const auto result = Parse(GetParam().Args);
+    EXPECT_FALSE(result.Options);
+    EXPECT_NE(result.Error.find(GetParam().Fragment), std::string::npos) << result.Error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
+                         testing::Values(BadArgs{{"--window", "540"}, "--window"},
+                                         BadArgs{{"--window", "10x10"}, "--window"},
+                                         BadArgs{{"--frames", "0"}, "--frames"},
+                                         BadArgs{{"--frames"}, "--frames"},
+                                         BadArgs{{"--platform", "windows"}, "windows"},
+                                         BadArgs{{"--data"}, "--data"},
+                                         BadArgs{{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+                                         BadArgs{{"--headless", "--device", "sdl"}, "--headless"},
+                                         BadArgs{{"--bogus"}, "--bogus"}));
+
+} // namespace
