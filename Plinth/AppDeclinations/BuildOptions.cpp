@@ -1,0 +1,10 @@
+#include "Plinth/AppDeclinations/BuildOptions.h"
+
+namespace Plinth::AppDeclinations {
+
+std::vector<BuildOption>& BuildOptions::GetBuildOptions() {
+    static std::vector<BuildOption> options;
+    return options;
+}
+
+} // namespace Plinth::AppDeclinations
