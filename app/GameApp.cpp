@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "Plinth/DataCacheIntMigrator.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
@@ -40,6 +41,8 @@ int RunGame(const AppOptions& options) {
         Engine::EngineContext context(MakeContextDef(options));
         // Runs once at load, before any module logs: logging stays on only on a debug device.
         Plinth::Debug::Initialize({});
+        // Converts preference values older versions kept as text, before anything reads them.
+        Plinth::DataCacheIntMigrator::MigrateData();
         AddScenes();
         Engine::SceneManager::LoadScene(0);
         if (options.Frames > 0) {
