@@ -11,4 +11,6 @@ find_package(nlohmann_json 3 REQUIRED)
 if(BP_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
+  # Tests serve HTTP on 127.0.0.1 with cpp-httplib (Debian ships it as a shared library).
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

@@ -1,5 +1,7 @@
 #include "platform/engine/EngineContext.h"
 
+#include <atomic>
+
 #include "platform/engine/DeviceTable.h"
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
@@ -18,6 +20,8 @@ namespace Engine {
 
 namespace {
 EngineContext* g_current = nullptr;
+// Read from SDK threads, so it is kept apart from g_current, which only the main thread reads.
+std::atomic<std::thread::id> g_mainThread{};
 
 template <class Fn>
 void Guarded(const char* where, Fn&& fn) {
@@ -70,6 +74,7 @@ EngineContext::EngineContext(EngineContextDef def) : _state(std::make_unique<Eng
     Resources::ClearSprites(); // sprites are registered per run
 
     g_current = this;
+    g_mainThread.store(std::this_thread::get_id());
 
     // Application events reach every live component; the hooks run before later subscribers.
     EngineState& state = *_state;
@@ -97,9 +102,12 @@ EngineContext::~EngineContext() {
     }
     SetLogFile(""); // so is the log file
     g_current = nullptr;
+    g_mainThread.store(std::thread::id());
 }
 
 EngineContext* EngineContext::GetCurrent() { return g_current; }
+
+std::thread::id EngineContext::GetMainThreadId() { return g_mainThread.load(); }
 
 void EngineContext::StepFrame() {
     int fps = Application::GetTargetFrameRate();

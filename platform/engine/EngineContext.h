@@ -10,16 +10,17 @@
 //   1. clock: frame count + 1, delta and time advance (game time by the time scale)
 //   2. input: device events; pointer/key state; focus, pause, quit and low memory are
 //      reported to Application (components get OnApplicationFocus/Pause at once)
-//   3. Start for components that became enabled and active since the last frame
+//   3. Start for components that became enabled and active since the last frame, then
+//      pointer presses, drags and releases to the objects under the pointers
 //   4. Update
 //   5. delayed calls that are due
 //   6. routines whose wait is over
 //   7. LateUpdate
-//   8. the tween hook
+//   8. the tween hook, then particles
 //   9. routines waiting for EndOfFrame
 //  10. destroy flush: OnDisable/OnDestroy of everything Destroy() marked, then freed
 //  11. the pending scene load (destroy what is not kept, build, OnSceneLoaded), then flush
-//  12. draw through the device
+//  12. draw through the device: the main camera's view of every renderer, back to front
 // Deletion comes after everything that may still hold a raw pointer from this frame.
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace Engine {
 
@@ -70,8 +72,11 @@ public:
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;
 
-    /// The current context, or null.
+    /// The current context, or null. Main thread only.
     static EngineContext* GetCurrent();
+    /// The thread that runs the current context's frames; a default id when no context is
+    /// current. Any thread may call it.
+    static std::thread::id GetMainThreadId();
 
     /// One frame of 1 / target frame rate seconds (Application's target frame rate).
     void StepFrame();

@@ -1,0 +1,49 @@
+#pragma once
+// The advertising module, kept for the whole run, with its own status. Initialize keeps
+// its inputs and moves to Initializing; the ad units are set up after the tracking
+// permission is answered, which comes with the mediation layer, so until then the status
+// stays Initializing. Callers test the status for Ready before they use ads. Main thread.
+#include "Plinth/ModuleStatus.h"
+#include "Plinth/PersistentSingletonComponent.h"
+#include "platform/engine/Handle.h"
+
+namespace Plinth {
+class PlinthConfig;
+}
+namespace Plinth::AppDeclinations {
+class AppDeclinationManager;
+}
+namespace Plinth::Modules::RemoteConfig {
+class IRemoteConfigSystem;
+}
+namespace Plinth::Modules::CustomEvents {
+class CustomEventLib;
+}
+namespace Plinth::Modules::Att {
+class AttManager;
+}
+
+namespace Plinth::Modules::Advertisement {
+
+class Ads final : public PersistentSingletonComponent<Ads>, public IModuleStatus {
+public:
+    /// Keeps its inputs (any may be null) and sets Initializing; returns at once.
+    void Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
+                    RemoteConfig::IRemoteConfigSystem* remoteConfigSystem, CustomEvents::CustomEventLib* customEvents,
+                    Att::AttManager* attManager, const PlinthConfig* config);
+
+    ModuleStatus GetStatus() const override { return _status; }
+
+    RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
+    const PlinthConfig* GetConfig() const { return _config; }
+
+private:
+    ModuleStatus _status = ModuleStatus::WaitingInitialization;
+    Engine::Handle<AppDeclinations::AppDeclinationManager> _appDeclination;
+    RemoteConfig::IRemoteConfigSystem* _remoteConfigSystem = nullptr; ///< may be null
+    Engine::Handle<CustomEvents::CustomEventLib> _customEvents;
+    Engine::Handle<Att::AttManager> _attManager;
+    const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
+};
+
+} // namespace Plinth::Modules::Advertisement

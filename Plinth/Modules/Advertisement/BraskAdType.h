@@ -1,0 +1,14 @@
+#pragma once
+// The ad formats as the ads module names them. The numbers are fixed: they are stored.
+#include <cstdint>
+
+namespace Plinth::Modules::Advertisement {
+
+enum class BraskAdType : std::int32_t {
+    Interstitial = 0,
+    RewardedVideo = 1,
+    MediumRect = 2,
+    Banner = 3, ///< the footer banner
+};
+
+} // namespace Plinth::Modules::Advertisement

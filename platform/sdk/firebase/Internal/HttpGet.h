@@ -1,0 +1,30 @@
+#pragma once
+// One bounded HTTP GET with libcurl for the Remote Config stand-in: http and https only
+// (redirects too), a few redirects at most, TLS peer and host verification on, a cap on
+// the body size and a time limit. Blocking; runs on the worker thread.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Firebase::Internal {
+
+struct HttpGetDef {
+    std::chrono::milliseconds Timeout{30000};
+    std::chrono::milliseconds ConnectTimeout{10000};
+    std::size_t MaxBodyBytes = 1024 * 1024;
+    long MaxRedirects = 3;
+    /// Polled during the transfer; true gives up at once.
+    std::function<bool()> ShouldAbort;
+};
+
+struct HttpGetResult {
+    bool Ok = false;      ///< a 2xx answer whose body was read whole
+    long StatusCode = 0;  ///< 0 when no answer came
+    std::string Body;
+    std::string Error;    ///< what failed, when not Ok
+};
+
+HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def);
+
+} // namespace Firebase::Internal
