@@ -1,6 +1,11 @@
 #include "app/GameApp.h"
 
 #include "Plinth/DataCacheIntMigrator.h"
+#include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
+#include "Plinth/Modules/Localization/LocalizationController.h"
+#include "Plinth/Modules/Localization/LocalizationSettings.h"
+#include "app/FrameworkBootstrap.h"
+#include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
@@ -30,7 +35,7 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
 
 void AddScenes() {
     // The scenes of the game, by build index; each is built in code when it loads.
-    Engine::SceneManager::AddScene("Preloader", 0, [] {});
+    Engine::SceneManager::AddScene("Preloader", 0, [] { StartFramework(); });
     Engine::SceneManager::AddScene("Main", 3, [] {});
 }
 
@@ -40,9 +45,17 @@ int RunGame(const AppOptions& options) {
     try {
         Engine::EngineContext context(MakeContextDef(options));
         // Runs once at load, before any module logs: logging stays on only on a debug device.
-        Plinth::Debug::Initialize({});
+        Firebase::RemoteConfigSource::Set(!options.RemoteConfigSource.empty()
+                                              ? options.RemoteConfigSource
+                                              : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
+        Plinth::Debug::Initialize(
+            [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
         // Converts preference values older versions kept as text, before anything reads them.
         Plinth::DataCacheIntMigrator::MigrateData();
+        // The localization settings asset loads with the app; the language is picked before
+        // the framework's modules read any text.
+        RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
+        RevizIvuvo::Localization::Core::LocalizationController::Initialize();
         AddScenes();
         Engine::SceneManager::LoadScene(0);
         if (options.Frames > 0) {
