@@ -1,0 +1,57 @@
+#include "game/rules/SaveManager.h"
+
+#include "Plinth/DataCache.h"
+#include "Plinth/Debug.h"
+
+#include <exception>
+
+namespace BlockPuzzle {
+
+template <class T>
+bool SaveManager::Save(const char* key, const T& record) {
+    try {
+        Plinth::DataCache::SaveData(key, record, true);
+        return true;
+    } catch (const std::exception& error) {
+        // The record itself is written before the key list; a broken key list only costs
+        // the registration, which the next save retries.
+        Plinth::Debug::LogErrorFormat("SaveManager: saving \"{0}\" failed: {1}", key, error.what());
+        return false;
+    }
+}
+
+template <class T>
+std::optional<T> SaveManager::Load(const char* key) {
+    try {
+        return Plinth::DataCache::LoadData<T>(key);
+    } catch (const std::exception& error) {
+        Plinth::Debug::LogErrorFormat(
+            "SaveManager: the stored \"{0}\" cannot be read ({1}); it is ignored and the defaults are used",
+            key, error.what());
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::SaveGame(const std::optional<GameInfo>& gameInfo) { return Save(GameInfoKey, gameInfo); }
+
+std::optional<GameInfo> SaveManager::LoadGame() { return Load<GameInfo>(GameInfoKey); }
+
+bool SaveManager::SaveBestScore(const BestScoreInfo& bestScoreInfo) {
+    return Save(BestScoreKey, bestScoreInfo);
+}
+
+std::optional<BestScoreInfo> SaveManager::LoadBestScoreInfo() { return Load<BestScoreInfo>(BestScoreKey); }
+
+bool SaveManager::SaveTutorialProgress(const TutorialInfo& tutorialInfo) {
+    return Save(TutorialProgressKey, tutorialInfo);
+}
+
+std::optional<TutorialInfo> SaveManager::LoadTutorialProgress() {
+    return Load<TutorialInfo>(TutorialProgressKey);
+}
+
+bool SaveManager::SaveSettings(const SettingsInfo& settingsInfo) { return Save(SettingsKey, settingsInfo); }
+
+std::optional<SettingsInfo> SaveManager::LoadSettings() { return Load<SettingsInfo>(SettingsKey); }
+
+} // namespace BlockPuzzle
