@@ -2,13 +2,23 @@
 // The device under the engine: what the frame loop asks of a window, input source and
 // renderer. Every call has a harmless default and each ability a capability query, so a
 // backend writes only what it really has. Called on the main thread by the frame loop.
+#include "platform/engine/DesktopServices.h"
 #include "platform/engine/Input.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
+
+struct AudioClipAsset;
+struct DrawList;
+struct TextRequest;
+struct TextureData;
 
 /// How a device starts; read by the device's create function and not kept.
 struct DeviceDef {
@@ -44,6 +54,60 @@ public:
     virtual void PollEvents(std::vector<DeviceEvent>& /*out*/) {}
     /// Draws the frame; last in the frame.
     virtual void Draw() {}
+
+    // ---- drawing, text, audio and desktop services (defaults: the device has none) ----
+
+    /// True when RenderText gives pixels.
+    virtual bool HasText() const { return false; }
+    /// Draws one frame; last in the frame. The default calls Draw() for devices that show
+    /// nothing. `frame` and the textures it points at live until this call returns.
+    virtual void DrawFrame(const DrawList& frame) {
+        (void)frame;
+        Draw();
+    }
+    /// Writes the last drawn frame to `file` as a PNG of the screen's size. False (logged
+    /// by the device) when it cannot; the default device has no frame to save.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) {
+        (void)file;
+        return false;
+    }
+    /// White glyphs of `request` on transparent pixels; null when the device has no fonts
+    /// or the text is empty. The caller owns the result.
+    virtual std::shared_ptr<const TextureData> RenderText(const TextRequest& request) {
+        (void)request;
+        return nullptr;
+    }
+
+    /// A playing sound; 0 is none. Ids are not reused while the device lives.
+    using VoiceId = std::uint32_t;
+    /// Starts `clip` at `volume` (0 to 1); 0 when the device has no audio or no free voice.
+    virtual VoiceId PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) {
+        (void)clip;
+        (void)volume;
+        (void)loop;
+        return 0;
+    }
+    /// Stops a voice; a finished or unknown id does nothing.
+    virtual void StopVoice(VoiceId voice) { (void)voice; }
+    virtual void SetVoiceVolume(VoiceId voice, float volume) {
+        (void)voice;
+        (void)volume;
+    }
+
+    virtual ServiceStatus SetClipboardText(const std::string& text) {
+        (void)text;
+        return ServiceStatus::NotAvailable;
+    }
+    virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
+    /// Opens a link already checked by ExternalUrl::IsAllowed.
+    virtual ServiceStatus OpenUrl(std::string_view url) {
+        (void)url;
+        return ServiceStatus::NotAvailable;
+    }
+    virtual MessageBoxResult ShowMessageBox(const MessageBoxDef& def) {
+        (void)def;
+        return {};
+    }
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/NullDevice.h"
+#include "platform/engine/sdl/SdlDevice.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,8 @@ std::unique_ptr<IDevice> CreateNullDevice(const DeviceDef& def) { return std::ma
 
 // In order of preference. Devices with a window come first; "null" is last and is never
 // picked without being named.
-constexpr std::array<DeviceRecord, 1> Table{{
+constexpr std::array<DeviceRecord, 2> Table{{
+    {"sdl", "SDL2 window (offscreen surface for screenshots), SDL_mixer sound, SDL_ttf texts", &CreateSdlDevice},
     {"null", "no window, no audio, stepped clock, scripted input (tests)", &CreateNullDevice},
 }};
 } // namespace

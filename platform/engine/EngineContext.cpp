@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 
@@ -55,6 +56,8 @@ EngineContext::EngineContext(EngineContextDef def) : _state(std::make_unique<Eng
         throw EngineContextError("the data folder \"" + def.DataFolder.string() + "\" cannot be used; pick a writable folder");
     }
     _state->DataFolder = def.DataFolder;
+    // The screen is the device's design size, with a density that matches the device class.
+    Screen::Configure(Screen::DefaultsFor(app.Device, def.DeviceSettings.Width, def.DeviceSettings.Height));
 
     if (def.Device) {
         _state->Device = std::move(def.Device);
@@ -164,8 +167,9 @@ void EngineContext::StepFrame(float deltaSeconds) {
         }
     }
 
-    // 3.-7. Start, Update, delayed calls, routines, LateUpdate
+    // 3.-7. Start, pointer handlers, Update, delayed calls, routines, LateUpdate
     s.Graph.RunStarts();
+    Detail::RoutePointers(s);
     s.Graph.RunUpdates();
     s.DelayedCalls.RunDue(s.Clock);
     s.Routines.RunPhase(false);
@@ -176,6 +180,9 @@ void EngineContext::StepFrame(float deltaSeconds) {
         auto hook = s.TweenHook; // copied: the hook may replace itself
         Guarded("the tween hook", [&] { hook(s.Clock.DeltaTime, s.Clock.UnscaledDeltaTime); });
     }
+
+    // 8b. particles, after everything that moves their objects this frame
+    Detail::StepParticles(s);
 
     // 9. end-of-frame routines
     s.Routines.RunPhase(true);
@@ -197,7 +204,8 @@ void EngineContext::StepFrame(float deltaSeconds) {
     }
 
     // 12. draw
-    Guarded("the device's draw", [&] { s.Device->Draw(); });
+    Detail::BuildDrawList(s);
+    Guarded("the device's draw", [&] { s.Device->DrawFrame(s.Systems.Frame); });
 
     s.InFrame = false;
 }

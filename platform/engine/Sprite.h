@@ -18,12 +18,24 @@ struct TextureData {
     std::vector<std::uint32_t> Pixels; ///< 0xRRGGBBAA per pixel; empty for a headless placeholder
 };
 
+/// The edges of a sprite that keep their size when it is drawn sliced (nine parts), in
+/// texture pixels.
+struct SpriteBorder {
+    float Left = 0.0f;
+    float Bottom = 0.0f;
+    float Right = 0.0f;
+    float Top = 0.0f;
+
+    constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 struct SpriteAsset {
     std::string Name;                    ///< asset name, e.g. "blue_square"
     std::shared_ptr<const TextureData> Texture; ///< may be null on a headless run
-    Rect Region;                         ///< in texture pixels
+    Rect Region;                         ///< in texture pixels; y counts from the top row, as stored
     Vector2 Pivot{0.5f, 0.5f};           ///< normalized within the region
     float PixelsPerUnit = 100.0f;
+    SpriteBorder Border;                 ///< for sliced drawing; zero: stretched whole
 };
 
 using Sprite = std::shared_ptr<const SpriteAsset>;

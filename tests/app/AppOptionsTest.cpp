@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 App::ParseResult Parse(std::vector<std::string_view> args) {
@@ -48,6 +50,13 @@ struct BadArgs {
     std::vector<std::string_view> Args;
     std::string_view Fragment;
 };
+
+// Names the case by its arguments in test output.
+void PrintTo(const BadArgs& bad, std::ostream* os) {
+    for (std::string_view arg : bad.Args) {
+        *os << arg << ' ';
+    }
+}
 
 class AppOptionsErrorTest : public testing::TestWithParam<BadArgs> {};
 

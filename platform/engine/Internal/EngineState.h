@@ -9,6 +9,7 @@
 #include "platform/engine/Internal/RoutineRunner.h"
 #include "platform/engine/Internal/SceneGraph.h"
 #include "platform/engine/Internal/SceneRegistry.h"
+#include "platform/engine/Internal/SceneSystems.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@ public:
     std::function<void(float, float)> TweenHook;
     std::vector<Subscription> AppSubscriptions;
     std::vector<DeviceEvent> EventBuffer;
+    SceneSystems Systems; ///< renderers, colliders, cameras, particles, pointer targets, the draw list
     bool InFrame = false;
 };
 

@@ -1,0 +1,98 @@
+#include "platform/engine/DesktopServices.h"
+
+#include "platform/engine/EngineContext.h"
+#include "platform/engine/Internal/Misuse.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace Engine {
+
+namespace {
+// The device for a desktop call, or null with the status to answer.
+IDevice* DeviceFor(const char* what, ServiceStatus& status) {
+    if (!Detail::IsMainThread()) {
+        WriteLog(LogType::Error,
+                 std::string(what) + " refused: called off the main thread; queue it to the main thread", "device");
+        status = ServiceStatus::Failed;
+        return nullptr;
+    }
+    EngineContext* context = EngineContext::GetCurrent();
+    if (context == nullptr) {
+        status = ServiceStatus::NotAvailable;
+        return nullptr;
+    }
+    return &context->GetDevice();
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+ServiceStatus Clipboard::SetText(const std::string& text) {
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("Clipboard::SetText", status);
+    return device != nullptr ? device->SetClipboardText(text) : status;
+}
+
+std::optional<std::string> Clipboard::GetText() {
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("Clipboard::GetText", status);
+    return device != nullptr ? device->GetClipboardText() : std::nullopt;
+}
+
+bool ExternalUrl::IsAllowed(std::string_view url) {
+    const bool controlOrSpace = std::any_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7F;
+    });
+    if (controlOrSpace) {
+        return false;
+    }
+    for (std::string_view scheme : {"https://", "http://", "mailto:"}) {
+        if (StartsWithNoCase(url, scheme)) {
+            return url.size() > scheme.size();
+        }
+    }
+    return false;
+}
+
+ServiceStatus ExternalUrl::Open(std::string_view url) {
+    if (!IsAllowed(url)) {
+        // Links come from remote values and settings: never hand another scheme to the desktop.
+        WriteLog(LogType::Warning,
+                 "ExternalUrl::Open refused a link that is not http, https or mailto, or has spaces or control "
+                 "characters",
+                 "device");
+        return ServiceStatus::Refused;
+    }
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("ExternalUrl::Open", status);
+    return device != nullptr ? device->OpenUrl(url) : status;
+}
+
+MessageBoxResult MessageBox::Show(const MessageBoxDef& def) {
+    if (def.Buttons.empty()) {
+        WriteLog(LogType::Error, "MessageBox::Show refused: give the box at least one button", "device");
+        return {ServiceStatus::Refused, -1};
+    }
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("MessageBox::Show", status);
+    if (device == nullptr) {
+        return {status, -1};
+    }
+    return device->ShowMessageBox(def);
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// What a desktop offers the platform stand-ins: the clipboard, opening a web or mail link
+// in the user's browser or mail program, and a modal message box. Each goes to the current
+// device; a device without the service (the null device, an offscreen run) answers
+// NotAvailable, so callers branch on the status. Main thread only: a call from another
+// thread is refused with Failed and a log line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class ServiceStatus : std::uint8_t {
+    Ok,
+    NotAvailable, ///< this device has no such service (headless, offscreen)
+    Refused,      ///< the input was not acceptable (e.g. a URL of a scheme that is not allowed)
+    Failed,       ///< the service exists but the call failed (logged)
+};
+
+enum class MessageBoxKind : std::uint8_t { Information, Warning, Error };
+
+/// A modal message box; read by ShowMessageBox and not kept.
+struct MessageBoxDef {
+    std::string Title;
+    std::string Message;
+    MessageBoxKind Kind = MessageBoxKind::Information;
+    /// Left to right; at least one. Return presses the last, Escape the first.
+    std::vector<std::string> Buttons{"OK"};
+};
+
+struct MessageBoxResult {
+    ServiceStatus Status = ServiceStatus::NotAvailable;
+    int Button = -1; ///< index into Buttons of the one pressed; -1 when closed without one
+};
+
+class Clipboard {
+public:
+    static ServiceStatus SetText(const std::string& text);
+    /// The clipboard's text; nullopt when not available or empty.
+    static std::optional<std::string> GetText();
+};
+
+class ExternalUrl {
+public:
+    /// Opens `url` with the desktop's handler, without a shell. Only http, https and mailto
+    /// links are opened; anything else, or a link with control characters, is Refused.
+    static ServiceStatus Open(std::string_view url);
+    /// True for an http, https or mailto link without spaces or control characters.
+    static bool IsAllowed(std::string_view url);
+};
+
+class MessageBox {
+public:
+    /// Shows the box and waits until the user closes it.
+    static MessageBoxResult Show(const MessageBoxDef& def);
+};
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+// The SDL device's uploads: SDL textures made from a TextureData the first time a quad uses
+// it and freed once every owner of the TextureData is gone. Keyed by address; the weak
+// reference tells a live texture from a new one that took a freed one's address.
+//
+// In software a texture is uploaded once per way it is drawn: copied at its own size,
+// stretched or turned, and tinted, so one texture never switches SDL's blitter back and
+// forth. Offscreen, a copy at its own size, untinted (most of a frame), skips the renderer:
+// it is blitted from a run-length-encoded surface straight onto the frame's surface, which
+// skips transparent runs and copies opaque ones whole; the renderer's own textures are
+// never run-length encoded when they have alpha, and blend every pixel several times slower.
+// A tinted copy at its own size is blitted from a surface with the tint already applied;
+// the last few tints of each texture are kept (a steady tint costs nothing after its first
+// frame; a fade makes one surface per frame while it runs).
+#include "platform/engine/DrawList.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine::SdlDetail {
+
+enum class TextureUse : std::uint8_t { Plain, Stretched, Tinted };
+
+class SdlTextures {
+public:
+    /// `software`: one upload per use (above); else one upload for every use.
+    /// `frame`: the offscreen frame's surface for direct copies, or null.
+    SdlTextures(bool smooth, bool software, SDL_Surface* frame)
+        : _smooth(smooth), _software(software), _frame(frame) {}
+    ~SdlTextures() { Clear(); }
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    /// The upload of `texture` for `use`, made now when needed; null (logged once per
+    /// texture) when it cannot be made. `opaque` tells whether every pixel is fully opaque.
+    SDL_Texture* Get(SDL_Renderer* renderer, const std::shared_ptr<const TextureData>& texture, TextureUse use,
+                     bool& opaque);
+    /// The run-length-encoded surface of `texture` for direct copies; null when it cannot be made.
+    SDL_Surface* GetSurface(const std::shared_ptr<const TextureData>& texture);
+    /// The same with every pixel multiplied by `tint` (0xRRGGBBAA).
+    SDL_Surface* GetTintedSurface(const std::shared_ptr<const TextureData>& texture, std::uint32_t tint);
+    /// The offscreen frame's surface, or null with a window.
+    SDL_Surface* GetFrameSurface() const { return _frame; }
+    /// Points direct copies at a new frame surface (the offscreen frame was remade).
+    void SetFrameSurface(SDL_Surface* frame) { _frame = frame; }
+    /// True when every use shares one upload (not software), so each quad sets its tint.
+    bool SharesUploads() const { return !_software; }
+    /// Frees the uploads whose textures are gone.
+    void Purge();
+    /// Frees every upload (the renderer is going away).
+    void Clear();
+    /// SDL textures and surfaces held now.
+    std::size_t GetCount() const;
+
+private:
+    static constexpr std::size_t TintsKept = 4;
+    struct TintedSurface {
+        std::uint32_t Tint = 0;
+        SDL_Surface* Surface = nullptr;
+        std::uint64_t LastUse = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const TextureData> Owner;
+        std::array<SDL_Texture*, 3> Uses{}; ///< by TextureUse; null until first needed
+        SDL_Surface* Surface = nullptr;     ///< for direct copies offscreen; null until first needed
+        std::array<TintedSurface, TintsKept> Tinted{}; ///< for tinted direct copies, the latest tints
+        bool Opaque = false;
+        bool Failed = false;                ///< bad pixels or a failed upload; logged once
+    };
+    Entry* Find(const std::shared_ptr<const TextureData>& texture);
+    void Convert(const TextureData& texture, std::uint32_t tint = 0xFFFFFFFFu);
+    SDL_Surface* MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint);
+    SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);
+    static void Free(Entry& entry);
+
+    std::unordered_map<const TextureData*, Entry> _entries;
+    std::vector<std::uint32_t> _scratch; ///< converted pixels of the upload in progress
+    std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
+    bool _smooth;
+    bool _software;
+    SDL_Surface* _frame; ///< not owned
+};
+
+/// Draws `frame`'s quads (the frame is already cleared) with `renderer`.
+void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& frame);
+
+} // namespace Engine::SdlDetail

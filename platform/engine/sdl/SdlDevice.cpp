@@ -1,0 +1,186 @@
+#include "platform/engine/sdl/SdlDevice.h"
+
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/sdl/Internal/SdlAudio.h"
+#include "platform/engine/sdl/Internal/SdlDesktop.h"
+#include "platform/engine/sdl/Internal/SdlInput.h"
+#include "platform/engine/sdl/Internal/SdlText.h"
+#include "platform/engine/sdl/Internal/SdlTextures.h"
+#include "platform/engine/sdl/Internal/SdlVideo.h"
+#include "platform/engine/sdl/SdlImage.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace Engine {
+
+namespace {
+constexpr int PurgeEveryFrames = 30;
+} // namespace
+
+struct SdlDevice::Impl {
+    Uint32 Subsystems = 0; ///< what this device started, so it stops exactly that
+    std::unique_ptr<SdlDetail::SdlVideo> Video;
+    std::unique_ptr<SdlDetail::SdlTextures> Textures;
+    std::unique_ptr<SdlDetail::SdlText> Text;
+    std::unique_ptr<SdlDetail::SdlAudio> Audio;
+    int FramesSincePurge = 0;
+    bool Drawn = false;
+
+    ~Impl() {
+        // Textures before the renderer, the renderer before SDL stops.
+        Textures.reset();
+        Video.reset();
+        Audio.reset();
+        Text.reset();
+        if (Subsystems != 0) {
+            SDL_QuitSubSystem(Subsystems);
+        }
+    }
+};
+
+SdlDevice::SdlDevice(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+SdlDevice::~SdlDevice() = default;
+
+std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
+    auto impl = std::make_unique<Impl>();
+    if (def.Offscreen) {
+        // Headless: no video at all, and Ctrl+C keeps stopping a test run.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) {
+        // SDL's windowless video driver (tests): no screen to keep awake, which would open a
+        // D-Bus session, and software drawing only, not Mesa's GL through EGL; both leave
+        // memory behind that a leak-checked run reports.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    const Uint32 subsystems = def.Offscreen ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        WriteLog(LogType::Error, std::string("SDL cannot start: ") + SDL_GetError(), "device");
+        return nullptr;
+    }
+    impl->Subsystems = subsystems;
+    impl->Video = SdlDetail::SdlVideo::Create(def);
+    if (!impl->Video) {
+        return nullptr;
+    }
+    // Smooth scaling costs too much in software; there the art is drawn at its size.
+    impl->Textures =
+        std::make_unique<SdlDetail::SdlTextures>(!impl->Video->IsSoftware(), impl->Video->IsSoftware(),
+                                                 impl->Video->GetFrameSurface());
+    impl->Text = std::make_unique<SdlDetail::SdlText>();
+    impl->Audio = std::make_unique<SdlDetail::SdlAudio>();
+    return std::unique_ptr<SdlDevice>(new SdlDevice(std::move(impl)));
+}
+
+bool SdlDevice::HasWindow() const { return !_impl->Video->IsOffscreen(); }
+
+bool SdlDevice::HasAudio() const { return _impl->Audio->IsOpen(); }
+
+bool SdlDevice::HasText() const { return _impl->Text->IsAvailable(); }
+
+void SdlDevice::PollEvents(std::vector<DeviceEvent>& out) {
+    SDL_Event event;
+    const int height = _impl->Video->GetHeight();
+    while (SDL_PollEvent(&event) == 1) {
+        SdlDetail::TranslateEvent(event, height, out);
+    }
+}
+
+void SdlDevice::DrawFrame(const DrawList& frame) {
+    Impl& s = *_impl;
+    bool failed = false;
+    if (s.Video->Resize(frame.ScreenWidth, frame.ScreenHeight, failed)) {
+        s.Textures->Clear(); // made with the renderer that was replaced
+        s.Textures->SetFrameSurface(s.Video->GetFrameSurface());
+    }
+    if (failed) {
+        return;
+    }
+    s.Video->BeginFrame(frame.Clear);
+    SdlDetail::DrawQuads(s.Video->GetRenderer(), *s.Textures, frame);
+    s.Video->EndFrame();
+    s.Drawn = true;
+    if (++s.FramesSincePurge >= PurgeEveryFrames) {
+        s.FramesSincePurge = 0;
+        s.Textures->Purge();
+    }
+}
+
+void SdlDevice::Draw() {
+    // Without the engine's frame: an empty black one.
+    DrawList empty;
+    empty.ScreenWidth = _impl->Video->GetWidth();
+    empty.ScreenHeight = _impl->Video->GetHeight();
+    DrawFrame(empty);
+}
+
+bool SdlDevice::SaveScreenshot(const std::filesystem::path& file) {
+    if (!_impl->Drawn) {
+        WriteLog(LogType::Error, "No screenshot: no frame was drawn yet", "device");
+        return false;
+    }
+    const std::shared_ptr<TextureData> frame = _impl->Video->ReadFrame();
+    if (!frame) {
+        return false;
+    }
+    if (!SavePng(*frame, file)) {
+        return false;
+    }
+    WriteLog(LogType::Log, "Screenshot saved to \"" + file.string() + "\"", "device");
+    return true;
+}
+
+std::shared_ptr<TextureData> SdlDevice::CaptureFrame() { return _impl->Video->ReadFrame(); }
+
+std::shared_ptr<const TextureData> SdlDevice::RenderText(const TextRequest& request) {
+    return _impl->Text->Render(request);
+}
+
+IDevice::VoiceId SdlDevice::PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) {
+    return _impl->Audio->Play(clip, volume, loop);
+}
+
+void SdlDevice::StopVoice(VoiceId voice) { _impl->Audio->Stop(voice); }
+
+void SdlDevice::SetVoiceVolume(VoiceId voice, float volume) { _impl->Audio->SetVolume(voice, volume); }
+
+ServiceStatus SdlDevice::SetClipboardText(const std::string& text) {
+    return HasWindow() ? SdlDetail::SetClipboardText(text) : ServiceStatus::NotAvailable;
+}
+
+std::optional<std::string> SdlDevice::GetClipboardText() {
+    return HasWindow() ? SdlDetail::GetClipboardText() : std::nullopt;
+}
+
+ServiceStatus SdlDevice::OpenUrl(std::string_view url) {
+    // Offscreen runs are tests and screenshots: never start a browser from them.
+    return HasWindow() ? SdlDetail::OpenUrl(url) : ServiceStatus::NotAvailable;
+}
+
+MessageBoxResult SdlDevice::ShowMessageBox(const MessageBoxDef& def) {
+    if (!HasWindow()) {
+        return {ServiceStatus::NotAvailable, -1}; // nobody would see it, and it would wait forever
+    }
+    return SdlDetail::ShowMessageBox(_impl->Video->GetWindow(), def);
+}
+
+std::size_t SdlDevice::GetTextureCount() const { return _impl->Textures->GetCount(); }
+
+std::size_t SdlDevice::GetAudioClipCount() const { return _impl->Audio->GetClipCount(); }
+
+void SdlDevice::PurgeUnused() {
+    _impl->Textures->Purge();
+    _impl->Audio->Purge();
+}
+
+std::unique_ptr<IDevice> CreateSdlDevice(const DeviceDef& def) { return SdlDevice::Create(def); }
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// The SDL device: a resizable portrait window letterboxed to the screen's size, or an
+// offscreen surface drawn by SDL's software renderer (tests, screenshots) with no video
+// subsystem at all; both draw the same frame. Sound through SDL2_mixer, texts through
+// SDL2_ttf with the DejaVu fonts, PNG screenshots through SDL2_image. The window's
+// focus, minimize and close button, Escape and the left mouse button reach the engine as
+// device events. Clipboard, links and message boxes exist only with a window.
+// Its SDL state sits behind an opaque member; this header carries no SDL type.
+#include "platform/engine/Device.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace Engine {
+
+class SdlDevice final : public IDevice {
+public:
+    /// Starts SDL with a window, or offscreen when `def.Offscreen`. Null (logged) when it cannot.
+    static std::unique_ptr<SdlDevice> Create(const DeviceDef& def);
+    ~SdlDevice() override;
+
+    std::string_view GetName() const override { return "sdl"; }
+    bool HasWindow() const override;
+    bool HasAudio() const override;
+    /// A window is paced by the wall clock; an offscreen run steps as fast as asked.
+    bool HasRealClock() const override { return HasWindow(); }
+    bool HasText() const override;
+
+    void PollEvents(std::vector<DeviceEvent>& out) override;
+    void DrawFrame(const DrawList& frame) override;
+    void Draw() override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::shared_ptr<const TextureData> RenderText(const TextRequest& request) override;
+
+    VoiceId PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) override;
+    void StopVoice(VoiceId voice) override;
+    void SetVoiceVolume(VoiceId voice, float volume) override;
+
+    ServiceStatus SetClipboardText(const std::string& text) override;
+    std::optional<std::string> GetClipboardText() override;
+    ServiceStatus OpenUrl(std::string_view url) override;
+    MessageBoxResult ShowMessageBox(const MessageBoxDef& def) override;
+
+    // For tests and tools.
+    bool IsOffscreen() const { return !HasWindow(); }
+    /// The last drawn frame's pixels at the screen's size; null (logged) when unreadable.
+    std::shared_ptr<TextureData> CaptureFrame();
+    /// Textures uploaded and still held (freed a few frames after their last owner goes).
+    std::size_t GetTextureCount() const;
+    /// Clips converted for the mixer and still held.
+    std::size_t GetAudioClipCount() const;
+    /// Frees uploads and converted clips whose owners are gone, now.
+    void PurgeUnused();
+
+private:
+    struct Impl;
+    explicit SdlDevice(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+/// The device table's create function.
+std::unique_ptr<IDevice> CreateSdlDevice(const DeviceDef& def);
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#pragma once
+// Synthetic input for the SDL device: real SDL events pushed onto SDL's queue, so they
+// travel the same road as a person's (the device's next poll translates them). For tests
+// and scripted runs. Coordinates are window pixels from the top-left, as SDL reports them.
+// Each call returns false when no SDL device is running.
+#include "platform/engine/Input.h"
+
+namespace Engine::SdlEventInjector {
+
+bool PushMouseButton(bool down, int x, int y);
+bool PushMouseMotion(int x, int y);
+bool PushKey(Key key, bool down);
+bool PushFocus(bool gained);
+bool PushMinimized(bool minimized);
+bool PushWindowClose();
+bool PushQuit();
+
+} // namespace Engine::SdlEventInjector

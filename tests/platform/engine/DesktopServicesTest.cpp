@@ -1,0 +1,54 @@
+#include "platform/engine/DesktopServices.h"
+#include "platform/engine/Log.h"
+#include "support/EngineTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+struct UrlCase {
+    std::string Url;
+    bool Allowed;
+};
+
+class ExternalUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(ExternalUrlTest, OnlyWebAndMailLinksAreOpened) { EXPECT_EQ(ExternalUrl::IsAllowed(GetParam().Url), GetParam().Allowed); }
+
+INSTANTIATE_TEST_SUITE_P(Links, ExternalUrlTest,
+                         ::testing::Values(UrlCase{"https://example.com/page?a=1", true},
+                                           UrlCase{"HTTP://example.com", true},
+                                           UrlCase{"mailto:support@example.com?subject=Hi%20there", true},
+                                           UrlCase{"https://", false}, UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"https://example.com/a b", false},
+                                           UrlCase{"https://example.com/\n--flag", false},
+                                           UrlCase{"-https://example.com", false}, UrlCase{"", false}),
+                         [](const ::testing::TestParamInfo<UrlCase>& info) {
+                             return std::string(info.param.Allowed ? "Allowed" : "Refused") + std::to_string(info.index);
+                         });
+
+TEST(DesktopServicesTest, TheNullDeviceAnswersNotAvailable) {
+    BpTest::EngineTestContext engine;
+    EXPECT_EQ(Clipboard::SetText("x"), ServiceStatus::NotAvailable);
+    EXPECT_FALSE(Clipboard::GetText().has_value());
+    EXPECT_EQ(ExternalUrl::Open("https://example.com"), ServiceStatus::NotAvailable);
+    EXPECT_EQ(MessageBox::Show({"Title", "Text"}).Status, ServiceStatus::NotAvailable);
+
+    ScopedLogMute mute;
+    EXPECT_EQ(ExternalUrl::Open("file:///etc/passwd"), ServiceStatus::Refused);
+    MessageBoxDef noButtons{"Title", "Text"};
+    noButtons.Buttons.clear();
+    EXPECT_EQ(MessageBox::Show(noButtons).Status, ServiceStatus::Refused);
+}
+
+TEST(DesktopServicesTest, WithoutAnEngineNothingIsAvailable) {
+    EXPECT_EQ(Clipboard::SetText("x"), ServiceStatus::NotAvailable);
+    EXPECT_EQ(ExternalUrl::Open("https://example.com"), ServiceStatus::NotAvailable);
+}
+
+} // namespace
