@@ -76,6 +76,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
         std::make_unique<SdlDetail::SdlTextures>(!impl->Video->IsSoftware(), impl->Video->IsSoftware(),
                                                  impl->Video->GetFrameSurface());
     impl->Text = std::make_unique<SdlDetail::SdlText>();
+    // Nobody listens to an offscreen run (tests, screenshots): the silent driver, unless the
+    // environment names one.
+    if (def.Offscreen && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     impl->Audio = std::make_unique<SdlDetail::SdlAudio>();
     return std::unique_ptr<SdlDevice>(new SdlDevice(std::move(impl)));
 }
