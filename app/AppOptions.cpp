@@ -42,6 +42,7 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                             const std::filesystem::path& defaultDataFolder) {
     AppOptions options;
     options.DataFolder = defaultDataFolder;
+    bool windowGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::string_view& out) {
@@ -63,6 +64,7 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
             if (!value(v) || !ParseSize(v, options.WindowWidth, options.WindowHeight)) {
                 return Fail("--window needs WIDTHxHEIGHT between 160 and 8192, e.g. --window 540x960");
             }
+            windowGiven = true;
         } else if (arg == "--phone") {
             options.Tablet = false;
         } else if (arg == "--tablet") {
@@ -111,6 +113,10 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
     if (options.Headless) {
         options.DeviceName = "null";
     }
+    if (options.Tablet && !windowGiven) {
+        options.WindowWidth = 768;
+        options.WindowHeight = 1024;
+    }
     if (!options.ScreenshotFile.empty() && options.DeviceName == "null") {
         return Fail("--screenshot needs a drawing device; leave out --headless");
     }
@@ -126,7 +132,7 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
 std::string GetUsageText() {
     return "usage: blockpuzzle [options]\n"
            "  --data DIR            data folder (saves, prefs, logs); default ~/.local/share/BlockPuzzle\n"
-           "  --window WxH          window size in pixels; default 540x960 (portrait)\n"
+           "  --window WxH          window size in pixels; default 540x960 (portrait), 768x1024 with --tablet\n"
            "  --phone | --tablet    device class and layout; default phone\n"
            "  --platform NAME       platform code paths to run: android (default) or ios\n"
            "  --debug-device        run as a development build, so this is a debug device\n"

@@ -4,11 +4,15 @@
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
+#include "Plinth/PlinthInitializer.h"
 #include "app/FrameworkBootstrap.h"
+#include "game/presentation/GameScene.h"
+#include "game/presentation/Sounds/SoundBank.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -36,7 +40,19 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
 void AddScenes() {
     // The scenes of the game, by build index; each is built in code when it loads.
     Engine::SceneManager::AddScene("Preloader", 0, [] { StartFramework(); });
-    Engine::SceneManager::AddScene("Main", 3, [] {});
+    Engine::SceneManager::AddScene("Main", 3, [] { BlockPuzzle::BuildGameScene(); });
+}
+
+// Until the app states land, the first scene brings the framework up and the game follows
+// once the framework is initialized (the remote values are in by then); the game restores
+// the saved game or starts a new one. The returned token keeps the wait alive.
+Engine::Subscription LoadGameAfterFramework() {
+    auto* initializer = Plinth::PlinthInitializer::Instance();
+    if (initializer == nullptr || initializer->IsInitialized()) {
+        Engine::SceneManager::LoadScene(3);
+        return {};
+    }
+    return initializer->OnInitialized.Subscribe([] { Engine::SceneManager::LoadScene(3); });
 }
 
 } // namespace
@@ -56,14 +72,23 @@ int RunGame(const AppOptions& options) {
         // the framework's modules read any text.
         RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
         RevizIvuvo::Localization::Core::LocalizationController::Initialize();
+        // The clips are synthesized once; the art is painted when the game scene is built.
+        BlockPuzzle::Sounds::SoundBank::Prepare();
         AddScenes();
         Engine::SceneManager::LoadScene(0);
+        context.StepFrame();
+        const Engine::Subscription gameLoad = LoadGameAfterFramework();
         if (options.Frames > 0) {
             context.RunFrames(options.Frames);
+            int status = 0;
+            if (!options.ScreenshotFile.empty() && !context.GetDevice().SaveScreenshot(options.ScreenshotFile)) {
+                std::fprintf(stderr, "blockpuzzle: could not write the screenshot %s\n", options.ScreenshotFile.c_str());
+                status = 1;
+            }
             Engine::Application::NotifyQuitting();
-        } else {
-            context.RunUntilQuit();
+            return status;
         }
+        context.RunUntilQuit();
         return 0;
     } catch (const Engine::EngineContextError& e) {
         std::fprintf(stderr, "blockpuzzle: cannot start: %s\n", e.what());

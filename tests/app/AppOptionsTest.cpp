@@ -39,6 +39,16 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(o.RemoteConfigSource, "http://127.0.0.1:1/rc.json");
 }
 
+TEST(AppOptionsTest, TabletGetsATabletWindowUnlessOneIsGiven) {
+    const auto tablet = Parse({"--tablet"});
+    ASSERT_TRUE(tablet.Options);
+    EXPECT_EQ(tablet.Options->WindowWidth, 768);
+    EXPECT_EQ(tablet.Options->WindowHeight, 1024);
+    const auto sized = Parse({"--window", "600x900", "--tablet"});
+    ASSERT_TRUE(sized.Options);
+    EXPECT_EQ(sized.Options->WindowWidth, 600);
+}
+
 TEST(AppOptionsTest, HeadlessRunsTheNullDeviceForAFixedNumberOfFrames) {
     const auto result = Parse({"--headless"});
     ASSERT_TRUE(result.Options);

@@ -1,0 +1,237 @@
+#include "game/presentation/GameScene.h"
+
+#include "Plinth/Debug.h"
+#include "Plinth/Utilities/SpriteTransformHelper.h"
+#include "game/presentation/Art/SpriteLibrary.h"
+#include "game/presentation/Blocks/BlockPoolView.h"
+#include "game/presentation/Board/BoardTemplates.h"
+#include "game/presentation/Board/BoardView.h"
+#include "game/presentation/Effects/ParticleSystemController.h"
+#include "game/presentation/Layout/GameSceneCanvas.h"
+#include "game/presentation/Layout/GameViewController.h"
+#include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Skins/GameSkinController.h"
+#include "game/presentation/Skins/SkinPacks.h"
+#include "game/presentation/Skins/SpriteChangeController.h"
+#include "game/presentation/Sounds/MusicController.h"
+#include "game/presentation/Sounds/SoundController.h"
+#include "game/rules/GameConfig.h"
+#include "game/rules/GameController.h"
+#include "game/rules/ISettingsServices.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/EngineContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+
+#include <string>
+
+namespace BlockPuzzle {
+
+namespace {
+
+using Plinth::Utilities::SpriteTransformHelper;
+
+// Depths: everything of the game is in front of the background; the board's squares are
+// at -10 and a held block at -50 (their views set those).
+constexpr float BackgroundZ = 50.0f;
+constexpr float HeaderZ = -1.0f;
+constexpr Engine::Color ClearColour{0.2f, 0.14f, 0.09f, 1.0f};
+
+/// The settings' view of the scene's sound, music and skin controllers. It has no mail
+/// composer and no native notices yet: those answer "not available" and log.
+class GameSceneSettingsServices final : public Engine::Component, public ISettingsServices {
+public:
+    void SetSoundOn(bool on) override {
+        if (SoundController* sounds = SoundController::Instance()) {
+            sounds->SetSoundOn(on);
+        }
+    }
+    void SetMusicOn(bool on) override {
+        if (MusicController* music = MusicController::Instance()) {
+            music->SetMusicOn(on);
+        }
+    }
+    void SetMusicStatus(bool on) override {
+        if (MusicController* music = MusicController::Instance()) {
+            music->SetMusicStatus(on);
+        }
+    }
+    std::int32_t GetCurrentSkin() const override {
+        const GameSkinController* skins = GameSkinController::Instance();
+        return static_cast<std::int32_t>(skins != nullptr ? skins->GetCurrentSkin() : GameSkin::Wood);
+    }
+    void SetCurrentSkin(std::int32_t skin) override {
+        GameSkinController* skins = GameSkinController::Instance();
+        if (skins == nullptr) {
+            return;
+        }
+        if (skin != static_cast<std::int32_t>(GameSkin::Bubbles) && skin != static_cast<std::int32_t>(GameSkin::Wood)) {
+            Plinth::Debug::LogWarningFormat("GameScene: unknown skin {0}; the Wood skin is kept", skin);
+            skin = static_cast<std::int32_t>(GameSkin::Wood);
+        }
+        skins->SetNewSkin(static_cast<GameSkin>(skin));
+    }
+    bool OpenEmailComposer(const std::string& /*recipient*/, const std::string& /*subject*/) override {
+        Plinth::Debug::Log("GameScene: no mail composer in this scene");
+        return false;
+    }
+    void Notify(const std::string& title, const std::string& message, const std::string& /*button*/) override {
+        Plinth::Debug::LogFormat("GameScene notice: {0}: {1}", title, message);
+    }
+};
+
+Engine::Camera* MakeCamera(float orthographicSize) {
+    Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+    object->GetTransform()->SetPosition({0.0f, 0.0f, -100.0f});
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(orthographicSize);
+    camera->SetBackgroundColor(ClearColour);
+    return camera;
+}
+
+/// A sprite renderer whose picture follows the skin.
+Engine::SpriteRenderer* AddSkinPicture(Engine::GameObject* object, SkinPack::Element element) {
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    auto* look = object->AddComponent<SpriteChangeController>();
+    look->spriteRenderer = Engine::Handle<Engine::SpriteRenderer>(renderer);
+    look->elementTag = element;
+    if (const SkinPack* pack = SkinListener::GetCurrentPack()) {
+        renderer->SetSprite(pack->GetSprite(element));
+    }
+    return renderer;
+}
+
+void MakeBackground() {
+    Engine::GameObject* object = Engine::GameObject::Create("Background");
+    object->GetTransform()->SetPosition({0.0f, 0.0f, BackgroundZ});
+    Engine::SpriteRenderer* renderer = AddSkinPicture(object, SkinPack::Element::Background);
+    // Stretched whole over the visible world (a little more, against rounding at the edges).
+    renderer->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    renderer->SetSize({SpriteTransformHelper::WorldSizeWidth() + 0.1f, SpriteTransformHelper::WorldSizeHeight() + 0.1f});
+}
+
+GameSkinController* MakeSkins() {
+    Engine::GameObject* object = Engine::GameObject::Create("GameSkinController");
+    auto* skins = object->AddComponent<GameSkinController>();
+    skins->allSkins = SkinPacks::MakeAll();
+    return skins;
+}
+
+SoundController* MakeSounds() {
+    Engine::GameObject* object = Engine::GameObject::Create("SoundController");
+    auto* main = object->AddComponent<Engine::AudioSource>();
+    auto* second = object->AddComponent<Engine::AudioSource>();
+    auto* third = object->AddComponent<Engine::AudioSource>();
+    auto* sounds = object->AddComponent<SoundController>();
+    sounds->MainAudioSource = Engine::MakeHandle(main);
+    sounds->SecondAudioSource = Engine::MakeHandle(second);
+    sounds->ThirdAudioSource = Engine::MakeHandle(third);
+    sounds->AssignSynthesizedClips();
+
+    Engine::GameObject* musicObject = Engine::GameObject::Create("MusicController");
+    MusicController::SetUpMusicSource(*musicObject->AddComponent<Engine::AudioSource>());
+    musicObject->AddComponent<MusicController>();
+    return sounds;
+}
+
+BoardView* MakeBoard(ISoundPlayer* sounds) {
+    // The board object stays at the origin until it is drawn: its cells are laid out around it.
+    Engine::GameObject* object = Engine::GameObject::Create("Board");
+    Engine::SpriteRenderer* background = AddSkinPicture(object, SkinPack::Element::Board);
+    background->SetSortingOrder(-1); // behind the cells at the same depth
+    auto* board = object->AddComponent<BoardView>();
+    board->BoardCellTemplate = BoardTemplates::MakeBoardCellTemplate();
+    board->BlockSquareTemplate = BoardTemplates::MakeBlockSquareTemplate();
+    board->SoundPlayer = sounds;
+    return board;
+}
+
+BlockPoolView* MakePool(ISoundPlayer* sounds) {
+    Engine::GameObject* object = Engine::GameObject::Create("BlockPool");
+    auto* pool = object->AddComponent<BlockPoolView>();
+    pool->BlockSquareTemplate = BoardTemplates::MakeBlockSquareTemplate();
+    pool->SoundPlayer = sounds;
+    auto anchor = [object](const char* name, SkinPack::Element element) {
+        Engine::GameObject* child = Engine::GameObject::Create(name, object);
+        AddSkinPicture(child, element);
+        return child->GetHandle();
+    };
+    pool->LeftBlockAnchor = anchor("LeftBlockAnchor", SkinPack::Element::PoolLeft);
+    pool->MiddleBlockAnchor = anchor("MiddleBlockAnchor", SkinPack::Element::PoolMiddle);
+    pool->RightBlockAnchor = anchor("RightBlockAnchor", SkinPack::Element::PoolRight);
+    pool->BlockPoolBorder = anchor("BlockPoolBorder", SkinPack::Element::PoolBorder);
+    return pool;
+}
+
+} // namespace
+
+GameSceneObjects BuildGameScene(const GameSceneDef& def) {
+    GameSceneObjects scene;
+    if (Engine::EngineContext::GetCurrent() == nullptr) {
+        Plinth::Debug::LogError("BuildGameScene: no engine context; create one before building the game scene");
+        return scene;
+    }
+    // Each engine context starts with no pictures registered; painting happens once per process.
+    Art::SpriteLibrary::RegisterAll();
+
+    Engine::Camera* camera = MakeCamera(def.CameraOrthographicSize);
+    scene.Camera = Engine::MakeHandle(camera);
+    GameSkinController* skins = MakeSkins();
+    scene.Skins = Engine::MakeHandle(skins);
+    SoundController* sounds = MakeSounds();
+    scene.Sounds = Engine::MakeHandle(sounds);
+    ParticleSystemController::Create();
+    MakeBackground();
+
+    BoardView* board = MakeBoard(sounds);
+    BlockPoolView* pool = MakePool(sounds);
+    scene.Board = Engine::MakeHandle(board);
+    scene.Pool = Engine::MakeHandle(pool);
+
+    const float top = SpriteTransformHelper::Up();
+    const float headerHeight = def.HeaderHeight;
+    Engine::GameObject* canvasObject = Engine::GameObject::Create("GameCanvas");
+    auto* canvas = canvasObject->AddComponent<GameSceneCanvas>();
+    ScoreHeaderView* header =
+        ScoreHeaderView::Create(canvasObject, SpriteTransformHelper::WorldSizeWidth() + 0.1f, headerHeight, top);
+    if (header != nullptr) {
+        Engine::Transform* t = header->GetTransform();
+        const Engine::Vector3 at = t->GetPosition();
+        t->SetPosition({at.x, at.y, HeaderZ});
+    }
+    canvas->SetHeaderView(header);
+    scene.Canvas = Engine::MakeHandle(canvas);
+    scene.Header = Engine::MakeHandle(header);
+
+    Engine::GameObject* layoutObject = Engine::GameObject::Create("GameViewController");
+    auto* layout = layoutObject->AddComponent<GameViewController>();
+    layout->SetBoardView(board);
+    layout->SetBlockPoolView(pool);
+    layout->HeaderBottomYPositionGetter = [headerHeight] { return SpriteTransformHelper::Up() - headerHeight; };
+    scene.Layout = Engine::MakeHandle(layout);
+
+    Engine::GameObject* gameObject = Engine::GameObject::Create("GameController");
+    auto* settings = gameObject->AddComponent<GameSceneSettingsServices>();
+    if (def.RemoteConfig != nullptr) {
+        GameConfig::Instance().SetRemoteConfigSystem(def.RemoteConfig);
+    }
+    GameSessionServices services;
+    services.GameView = layout;
+    services.Canvas = canvas;
+    services.Ads = def.Ads;
+    services.SoundPlayer = sounds;
+    services.SettingsServices = settings;
+    services.Analytics = def.Analytics;
+    services.Random = def.Random;
+    auto* game = gameObject->AddComponent<GameController>(std::move(services));
+    scene.Game = Engine::MakeHandle(game);
+
+    game->Initialize(false);
+    if (def.StartGame) {
+        game->EnterPlayState();
+    }
+    return scene;
+}
+
+} // namespace BlockPuzzle

@@ -1,0 +1,69 @@
+#pragma once
+// Builds the game scene ("Main") in the current engine context: the orthographic camera,
+// the skin's background, the board and the pool with their layout, a plain score header
+// at the top, the skins, sounds, music and particle bursts, and the game session wired to
+// all of them. With StartGame the saved game is restored, or a new one starts.
+//
+// Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
+// main thread. The objects belong to the scene; the services in the definition are not
+// owned and must outlive it.
+#include "platform/engine/Handle.h"
+
+namespace Plinth::Modules::RemoteConfig {
+class IRemoteConfigSystem;
+}
+
+namespace Engine {
+class Camera;
+}
+
+namespace BlockPuzzle {
+
+class BlockPoolView;
+class BoardView;
+class GameController;
+class GameSceneCanvas;
+class GameSkinController;
+class GameViewController;
+class IGameAds;
+class IGameAnalytics;
+class IRandomSource;
+class ScoreHeaderView;
+class SoundController;
+
+/// How the game scene starts; read by BuildGameScene and not kept.
+struct GameSceneDef {
+    /// The remote values the game configuration reads; null: the remote configuration module.
+    Plinth::Modules::RemoteConfig::IRemoteConfigSystem* RemoteConfig = nullptr;
+    /// The ads adapter (revive offers, interstitials); null: no ads.
+    IGameAds* Ads = nullptr;
+    /// The game's analytics adapter; null: nothing is reported.
+    IGameAnalytics* Analytics = nullptr;
+    /// The game's draws; null: the process-wide source.
+    IRandomSource* Random = nullptr;
+    /// Restore the saved game or start a new one at once. False leaves the session
+    /// initialized with an empty board (tests, tools).
+    bool StartGame = true;
+    /// Half the visible world's height in world units.
+    float CameraOrthographicSize = 5.0f;
+    /// The header strip at the top of the screen, in world units.
+    float HeaderHeight = 1.5f;
+};
+
+/// The scene's main parts, by handle (they go with the scene).
+struct GameSceneObjects {
+    Engine::Handle<Engine::Camera> Camera;
+    Engine::Handle<GameController> Game;
+    Engine::Handle<GameViewController> Layout;
+    Engine::Handle<BoardView> Board;
+    Engine::Handle<BlockPoolView> Pool;
+    Engine::Handle<GameSceneCanvas> Canvas;
+    Engine::Handle<ScoreHeaderView> Header;
+    Engine::Handle<GameSkinController> Skins;
+    Engine::Handle<SoundController> Sounds;
+};
+
+/// Builds the game scene as described above. Null handles (logged) without an engine context.
+GameSceneObjects BuildGameScene(const GameSceneDef& def = {});
+
+} // namespace BlockPuzzle

@@ -1,0 +1,165 @@
+// The game scene drawn by the SDL device offscreen: a known board in each skin renders to
+// a PNG of the window's size, and the pixels at known cells carry the square's colour.
+// With BP_GAME_SCENE_PNG set to a folder, the frames are also written there to look at.
+#include "GameSceneTestSupport.h"
+
+#include "game/presentation/Art/SpriteLibrary.h"
+#include "platform/engine/GameObject.h"
+#include "game/presentation/Skins/GameSkinController.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/sdl/SdlImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using BlockPuzzle::GameSkin;
+using BlockPuzzle::Shape;
+using PresentationTest::GameSceneFixture;
+
+void ConfigureOffscreen(Engine::EngineContextDef& def) {
+    def.DeviceName = "sdl";
+    def.DeviceSettings.Offscreen = true;
+}
+
+std::uint32_t PixelAt(const Engine::TextureData& image, Engine::Vector2 screen) {
+    // Screen points count from the bottom-left; the image's rows from the top.
+    const int x = static_cast<int>(screen.x);
+    const int y = image.Height - 1 - static_cast<int>(screen.y);
+    return image.Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) +
+                           static_cast<std::size_t>(x));
+}
+
+std::uint32_t SpritePixel(const Engine::Sprite& sprite, float u, float v) {
+    // u from the left, v from the top of the sprite's region.
+    const Engine::TextureData& texture = *sprite->Texture;
+    const int x = static_cast<int>(sprite->Region.x + sprite->Region.width * u);
+    const int y = static_cast<int>(sprite->Region.y + sprite->Region.height * v);
+    return texture.Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.Width) +
+                             static_cast<std::size_t>(x));
+}
+
+int ChannelDistance(std::uint32_t a, std::uint32_t b) {
+    int worst = 0;
+    for (int shift = 8; shift < 32; shift += 8) {
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)));
+    }
+    return worst;
+}
+
+/// How far the frame at a cell is from the square's picture: the mean channel distance over
+/// a 5 by 5 grid of points in the middle of the cell and the same points of the picture.
+double DistanceToSquare(const Engine::TextureData& frame, Engine::Vector3 cellCentre, float cellSize,
+                        const Engine::Sprite& square) {
+    double sum = 0.0;
+    int count = 0;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const float u = 0.3f + 0.1f * static_cast<float>(column);
+            const float v = 0.3f + 0.1f * static_cast<float>(row);
+            const Engine::Vector3 world{cellCentre.x + (u - 0.5f) * cellSize, cellCentre.y + (0.5f - v) * cellSize,
+                                        cellCentre.z};
+            sum += ChannelDistance(PixelAt(frame, GameSceneFixture::ToScreen(world)), SpritePixel(square, u, v));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+struct SkinCase {
+    GameSkin Skin;
+    const char* Name;
+    /// The picture a placed blue square shows in this skin.
+    const char* SquarePath;
+};
+
+class GameSceneScreenshotTest : public ::testing::TestWithParam<SkinCase> {};
+
+TEST_P(GameSceneScreenshotTest, AKnownBoardRendersWithTheSquaresColourAtItsCells) {
+    const SkinCase& skinCase = GetParam();
+    Engine::ScopedLogMute mute;
+    GameSceneFixture scene(ConfigureOffscreen);
+    auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
+    ASSERT_TRUE(device.IsOffscreen());
+
+    scene.Scene.Skins.Get()->SetNewSkin(skinCase.Skin);
+    scene.SetBoard({"XXXXXXX.", "X.......", "X..XX...", "X..XX...", "........", "........", "........", "XXXXXXXX"},
+                   {Shape::DDD, Shape::CC, Shape::A});
+    scene.Step(3);
+
+    const auto file = scene.Engine().Folder() / (std::string("board-") + skinCase.Name + ".png");
+    ASSERT_TRUE(device.SaveScreenshot(file));
+    const auto png = Engine::LoadPng(file);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Width, 540);
+    EXPECT_EQ(png->Height, 960);
+    if (const char* folder = std::getenv("BP_GAME_SCENE_PNG")) {
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    const Engine::Sprite square = BlockPuzzle::Art::SpriteLibrary::Find(skinCase.SquarePath);
+    ASSERT_TRUE(square);
+    const float cellSize = scene.Board().CellSize;
+    for (int cell : {0, 3, 8, 20, 27, 56, 63}) {
+        const double distance = DistanceToSquare(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
+        EXPECT_LT(distance, 20.0) << "cell " << cell;
+    }
+    for (int cell : {9, 36, 40}) {
+        const double distance = DistanceToSquare(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
+        EXPECT_GT(distance, 20.0) << "free cell " << cell;
+    }
+}
+
+TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockWhereItIsThenDrawn) {
+    Engine::ScopedLogMute mute;
+    GameSceneFixture scene(ConfigureOffscreen);
+    auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
+    scene.SetBoard(std::vector<std::string>(8, "........"), {Shape::CC, Shape::A, Shape::DDD});
+    scene.Step();
+    BlockPuzzle::BlockView* bar = scene.Pool().GetBlockViews().at(1); // the middle slot: the first shape
+    ASSERT_EQ(bar->GetName(), "CC");
+    const Engine::Vector3 firstSquare = bar->GetSquares().front()->GetTransform()->GetLocalPosition();
+    const Engine::Vector3 cell = scene.Board().GetCellPositionByIndex(27);
+    const Engine::Vector3 pointer{cell.x - firstSquare.x,
+                                  cell.y - firstSquare.y - BlockPuzzle::BlockView::BlockPositionVerticalOffsetDuringMove};
+
+    scene.Pointer(Engine::PointerPhase::Down, bar->GetTransform()->GetPosition());
+    scene.Step();
+    ASSERT_TRUE(bar->IsHeld());
+    scene.Pointer(Engine::PointerPhase::Move, pointer);
+    scene.Step(2);
+    const char* folder = std::getenv("BP_GAME_SCENE_PNG");
+    if (folder != nullptr) {
+        device.SaveScreenshot(std::filesystem::path(folder) / "drag-wood.png");
+    }
+    scene.Pointer(Engine::PointerPhase::Up, pointer);
+    scene.StepSeconds(0.2f);
+    for (int index : {27, 28, 29}) {
+        EXPECT_FALSE(scene.Game().GetModel()->GetBoard().IsCellFree(index)) << index;
+    }
+    scene.Step();
+    const auto frame = device.CaptureFrame();
+    ASSERT_TRUE(frame);
+    if (folder != nullptr) {
+        device.SaveScreenshot(std::filesystem::path(folder) / "placed-wood.png");
+    }
+    const Engine::Sprite square = BlockPuzzle::Art::SpriteLibrary::Find("Textures/Common/Skins/Wood/woodBlockPhone");
+    const float cellSize = scene.Board().CellSize;
+    for (int index : {27, 28, 29}) {
+        EXPECT_LT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(index), cellSize, square), 20.0) << index;
+    }
+    EXPECT_GT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(30), cellSize, square), 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, GameSceneScreenshotTest,
+                         ::testing::Values(SkinCase{GameSkin::Wood, "wood", "Textures/Common/Skins/Wood/woodBlockPhone"},
+                                           SkinCase{GameSkin::Bubbles, "bubbles", "Textures/Phone/Blocks/blue_square"}),
+                         [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
