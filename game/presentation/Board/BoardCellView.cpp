@@ -4,6 +4,7 @@
 #include "game/presentation/Board/Square.h"
 #include "game/presentation/Effects/ParticleSystemController.h"
 #include "game/presentation/Skins/BlockSpriteChangeController.h"
+#include "game/presentation/Skins/CellSpriteChangeController.h"
 #include "game/presentation/Skins/SkinListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scheduler.h"
@@ -107,6 +108,10 @@ void BoardCellView::SetSprite(const Engine::Sprite& sprite) {
     }
     if (auto* renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>()) {
         renderer->SetSprite(sprite);
+    }
+    // The highlighted pictures carry the "tutorial_" prefix; the skin keeps them visible.
+    if (auto* skin = GetGameObject()->GetComponent<CellSpriteChangeController>()) {
+        skin->SetHighlighted(Engine::SpriteName(sprite).rfind("tutorial_", 0) == 0);
     }
 }
 

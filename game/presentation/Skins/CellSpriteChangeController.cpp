@@ -45,9 +45,14 @@ void CellSpriteChangeController::OnSkinChanged(const SkinPack& pack) {
     Show(pack);
 }
 
+void CellSpriteChangeController::SetHighlighted(bool highlighted) {
+    _highlighted = highlighted;
+    EnableRendererForSkin();
+}
+
 void CellSpriteChangeController::EnableRendererForSkin() const {
     if (Engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
-        renderer->SetEnabled(GetCurrentSkin() == GameSkin::Bubbles);
+        renderer->SetEnabled(_highlighted || GetCurrentSkin() == GameSkin::Bubbles);
     }
 }
 

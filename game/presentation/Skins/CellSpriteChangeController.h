@@ -18,6 +18,10 @@ public:
     /// The element of the cell at `index` among the board's children.
     static SkinPack::Element ElementForCellIndex(int index);
 
+    /// A highlighted cell (the hint, the tutorial) shows its picture in every skin: with
+    /// Wood the picture is otherwise hidden, and so would be the hint.
+    void SetHighlighted(bool highlighted);
+
 protected:
     void Start() override;
     void OnSkinChanged(const SkinPack& pack) override;
@@ -27,6 +31,8 @@ private:
     Engine::Routine StartAtEndOfFrame();
     void EnableRendererForSkin() const;
     void Show(const SkinPack& pack) const;
+
+    bool _highlighted = false;
 };
 
 } // namespace BlockPuzzle

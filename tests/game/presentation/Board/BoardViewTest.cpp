@@ -5,6 +5,9 @@
 
 #include "game/presentation/Board/Square.h"
 #include "game/presentation/Skins/BlockSpriteChangeController.h"
+#include "game/presentation/Board/BoardCellView.h"
+#include "game/rules/BoardController.h"
+#include "game/rules/GameController.h"
 #include "game/rules/Utils.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/GameObject.h"
@@ -305,6 +308,31 @@ TEST_F(BoardViewTest, TheEndShowFadesTheOccupiedCellsThenClearsThem) {
     ASSERT_EQ(sounds.Played.size(), 1u);
     EXPECT_NEAR(sounds.Played.front().Time - t0, 1.0f, 2 * SmallFrame);
     Board().SoundPlayer = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// With Wood (the default skin) the cell pictures are hidden, the board's wood carrying the
+// grid; a highlighted cell (the hint) must still show, and hide again when it ends.
+TEST(BoardHighlightTest, AHighlightedCellShowsInTheWoodSkinAndHidesAgainAfterwards) {
+    Engine::ScopedLogMute mute;
+    PresentationTest::GameSceneFixture scene;
+    scene.Step(2);
+    auto renderer = [&](int index) {
+        return scene.Board().GetCell(index)->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+    };
+    ASSERT_NE(renderer(21), nullptr);
+    EXPECT_FALSE(renderer(21)->IsEnabled());
+
+    BlockPuzzle::BoardController* board = scene.Game().GetBoardController();
+    board->HighlightCells({21}, true);
+    EXPECT_TRUE(renderer(21)->IsEnabled());
+    EXPECT_FALSE(renderer(22)->IsEnabled());
+
+    board->HighlightCells(board->GetCurrentlyHighlightedCellsIndices(), false);
+    EXPECT_FALSE(renderer(21)->IsEnabled());
 }
 
 } // namespace
