@@ -1,9 +1,7 @@
 #include "Plinth/TypeName.h"
 
-#include <cxxabi.h>
+#include "platform/engine/Object.h"
 
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -12,11 +10,9 @@ namespace Plinth::Detail {
 
 namespace {
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    std::string name = (status == 0 && text) ? std::string(text.get()) : std::string(mangled);
+// The engine demangles; the framework writes namespaces with dots.
+std::string Dotted(const std::type_info& type) {
+    const std::string name = Engine::GetTypeName(type);
     std::string dotted;
     dotted.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -39,7 +35,7 @@ const std::string& DottedTypeName(const std::type_info& type) {
     std::lock_guard lock(mutex);
     auto [it, inserted] = names.try_emplace(std::type_index(type));
     if (inserted) {
-        it->second = Demangle(type.name());
+        it->second = Dotted(type);
     }
     return it->second;
 }
