@@ -1,20 +1,40 @@
 // Drawing on the SDL device offscreen (SDL's software renderer, 540 × 960): a busy scene
 // of a few hundred sprites over a full-screen background, like a board with squares, a
-// pool and effects. The presentation's benchmarks add the real game scene.
+// pool and effects; then the real game scene (a busy board with a block being dragged),
+// start-up to its first drawn frame, and the memory it holds while playing.
+#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
+#include "game/presentation/Art/SpriteLibrary.h"
+#include "game/presentation/Blocks/BlockPoolView.h"
+#include "game/presentation/Blocks/BlockView.h"
+#include "game/presentation/Board/BoardView.h"
+#include "game/presentation/GameScene.h"
+#include "game/presentation/Sounds/SoundBank.h"
+#include "game/rules/GameConfig.h"
+#include "game/rules/GameController.h"
+#include "game/rules/GameInfoController.h"
+#include "game/rules/RandomSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Internal/EngineState.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/sdl/SdlEventInjector.h"
 
+#include "tests/support/Generator/GeneratorScenarios.h"
+#include "tests/support/SessionFakes/SessionHarness.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,8 +137,8 @@ void BM_FrameBusySprites(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBusySprites)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first drawn frame on the SDL device offscreen.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// From nothing to the first drawn frame on the SDL device offscreen, the engine alone.
+void BM_EngineStartupToFirstFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         BpTest::TempFolder folder("bp-startup-bench");
@@ -137,7 +157,222 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EngineStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- the game scene ---------------------------------------------------------------------
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+Engine::EngineContextDef OffscreenDef(const std::filesystem::path& folder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineContextDef def;
+    def.DataFolder = folder;
+    def.DeviceName = "sdl";
+    def.DeviceSettings.Offscreen = true;
+    def.DeviceSettings.Width = Width;
+    def.DeviceSettings.Height = Height;
+    def.Prefs = PrefsStorage::Memory;
+    return def;
+}
+
+/// 40 of the 64 cells taken, five in every row and every column, so no line is full and
+/// each row keeps three free cells in a run: the pool's bar, dot and square all fit.
+std::vector<std::string> BusyBoardRows() {
+    std::vector<std::string> rows(8, std::string(8, '.'));
+    for (int row = 0; row < 8; ++row) {
+        for (int k = 0; k < 5; ++k) {
+            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>((row + k) % 8)] = 'X';
+        }
+    }
+    return rows;
+}
+
+/// A saved game with the busy board, for the scene to restore when it starts.
+bool SaveBusyGame() {
+    BlockPuzzle::GameInfoController& infos = BlockPuzzle::GameInfoController::Instance();
+    infos.CreateGameInfo();
+    *infos.GetGameInfo() = BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234);
+    return infos.Save();
+}
+
+/// The game scene in its own engine context, with the shipped remote values and a seeded
+/// random source; the session is initialized and idle until a game state is set.
+class GameSceneRun {
+public:
+    GameSceneRun()
+        : _folder("bp-game-frame-bench"),
+          _context(std::make_unique<EngineContext>(OffscreenDef(_folder.Path()))),
+          _remote(BlockPuzzle::Testing::MakeRemoteConfig(BlockPuzzle::Testing::ShippedRemoteDefaults())),
+          _random(7) {
+        BlockPuzzle::GameSceneDef def;
+        def.RemoteConfig = _remote.get();
+        def.Random = &_random;
+        def.StartGame = false;
+        Scene = BlockPuzzle::BuildGameScene(def);
+    }
+    ~GameSceneRun() {
+        _context.reset();
+        BlockPuzzle::GameConfig::Instance().SetRemoteConfigSystem(nullptr);
+    }
+    GameSceneRun(const GameSceneRun&) = delete;
+    GameSceneRun& operator=(const GameSceneRun&) = delete;
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            _context->StepFrame(FrameTime);
+        }
+    }
+
+    /// SDL mouse events at a world point (window pixels, y down), seen at the next frame.
+    static void Pointer(Engine::PointerPhase phase, Engine::Vector3 world) {
+        const Engine::Vector2 screen = Engine::Camera::GetMain()->WorldToScreenPoint(world).XY();
+        const int x = static_cast<int>(screen.x);
+        const int y = Engine::Screen::GetHeight() - 1 - static_cast<int>(screen.y);
+        if (phase == Engine::PointerPhase::Move) {
+            Engine::SdlEventInjector::PushMouseMotion(x, y);
+        } else {
+            Engine::SdlEventInjector::PushMouseButton(phase == Engine::PointerPhase::Down, x, y);
+        }
+    }
+
+    SdlDevice& Device() { return static_cast<SdlDevice&>(_context->GetDevice()); }
+    const DrawList& LastFrame() { return _context->GetState().Systems.Frame; }
+
+    BlockPuzzle::GameSceneObjects Scene;
+
+private:
+    BpTest::TempFolder _folder; // outlives the context
+    std::unique_ptr<EngineContext> _context;
+    std::unique_ptr<Plinth::Modules::RemoteConfig::RemoteConfigSystemFake> _remote;
+    BlockPuzzle::SeededRandomSource _random;
+};
+
+/// A field of /proc/self/status ("VmRSS", "VmHWM") in MiB; 0 when it cannot be read.
+double StatusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = field + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0; // the value is in kB
+        }
+    }
+    return 0.0;
+}
+
+/// The pointer's path while dragging: to and fro along a diagonal of the board, a new point
+/// every frame, so the preview under the block keeps changing.
+class DragPath {
+public:
+    explicit DragPath(BlockPuzzle::BoardView& board)
+        : _from(board.GetCellPositionByIndex(0)), _to(board.GetCellPositionByIndex(63)) {}
+    Engine::Vector3 Next() {
+        constexpr int HalfPeriod = 90; // frames from one corner to the other
+        const int phase = _frame++ % (2 * HalfPeriod);
+        const float t = static_cast<float>(phase < HalfPeriod ? phase : 2 * HalfPeriod - phase) / HalfPeriod;
+        return {_from.x + (_to.x - _from.x) * t, _from.y + (_to.y - _from.y) * t, _from.z};
+    }
+
+private:
+    Engine::Vector3 _from;
+    Engine::Vector3 _to;
+    int _frame = 0;
+};
+
+// From constructing the engine context to the first drawn frame of the game scene restoring
+// a saved game (saving it and the teardown are not timed). The pictures are painted once per
+// process, so the first run is measured on its own; it must be the first to build the game scene.
+void StartupOnce(benchmark::State& state) {
+    BpTest::TempFolder folder("bp-game-startup-bench");
+    auto context = std::make_unique<EngineContext>(OffscreenDef(folder.Path()));
+    auto remote = BlockPuzzle::Testing::MakeRemoteConfig(BlockPuzzle::Testing::ShippedRemoteDefaults());
+    BlockPuzzle::SeededRandomSource random(7);
+    state.PauseTiming();
+    const bool saved = SaveBusyGame();
+    state.ResumeTiming();
+    BlockPuzzle::GameSceneDef def;
+    def.RemoteConfig = remote.get();
+    def.Random = &random;
+    const BlockPuzzle::GameSceneObjects scene = BlockPuzzle::BuildGameScene(def);
+    context->StepFrame(FrameTime);
+    state.PauseTiming();
+    if (!saved || !scene.Game) {
+        state.SkipWithError("the saved game or the scene could not be made");
+    }
+    context.reset();
+    BlockPuzzle::GameConfig::Instance().SetRemoteConfigSystem(nullptr);
+    state.ResumeTiming();
+}
+
+void BM_GameStartupToFirstFrame_FirstRun(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    if (BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds() > 0.0) {
+        state.SkipWithError("the pictures were already painted in this process; run this benchmark first");
+        return;
+    }
+    const double soundsBefore = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds();
+    for (auto _ : state) {
+        StartupOnce(state);
+    }
+    state.counters["paint_ms"] = BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds();
+    state.counters["sound_synthesis_ms"] = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds() - soundsBefore;
+    state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
+}
+BENCHMARK(BM_GameStartupToFirstFrame_FirstRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+// The same on later runs: the pictures (and clips) are only registered again.
+void BM_GameStartupToFirstFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    for (auto _ : state) {
+        StartupOnce(state);
+    }
+}
+BENCHMARK(BM_GameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One frame of the whole game scene (input, updates, tweens, particles, the draw list and
+// the draw on the offscreen surface) with 40 squares on the board and a block held over it.
+void BM_GameSceneFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    GameSceneRun run;
+    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Step(3);
+    BlockPuzzle::BlockView* block = run.Scene.Pool.Get()->GetBlockViews().at(1);
+    GameSceneRun::Pointer(Engine::PointerPhase::Down, block->GetTransform()->GetPosition());
+    run.Step();
+    if (!block->IsHeld()) {
+        state.SkipWithError("the pool block did not take the press");
+        return;
+    }
+    DragPath path(*run.Scene.Board.Get());
+    constexpr int WarmFrames = 300; // a few hundred frames of play before the clock starts
+    for (int i = 0; i < WarmFrames; ++i) {
+        GameSceneRun::Pointer(Engine::PointerPhase::Move, path.Next());
+        run.Step();
+    }
+    for (auto _ : state) {
+        GameSceneRun::Pointer(Engine::PointerPhase::Move, path.Next());
+        run.Step();
+    }
+    if (!block->IsHeld()) {
+        state.SkipWithError("the drag ended before the measurement did");
+        return;
+    }
+    // The device's share: the last frame's draw list drawn again (the library's clock has stopped).
+    const DrawList& frame = run.LastFrame();
+    constexpr int DrawRepeats = 50;
+    const auto drawBegin = std::chrono::steady_clock::now();
+    for (int i = 0; i < DrawRepeats; ++i) {
+        run.Device().DrawFrame(frame);
+    }
+    const std::chrono::duration<double, std::micro> drawTime = std::chrono::steady_clock::now() - drawBegin;
+    state.counters["draw_only_us"] = drawTime.count() / DrawRepeats;
+    state.counters["quads"] = static_cast<double>(frame.Quads.size());
+    state.counters["rss_MiB"] = StatusMiB("VmRSS");
+    state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,8 +4,9 @@
 #include "game/presentation/Skins/TextColorChangeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Time.h"
+#include "platform/tween/Tween.h"
 
+#include <cmath>
 #include <string>
 
 namespace BlockPuzzle {
@@ -72,36 +73,42 @@ void ScoreHeaderView::ShowScore(std::int32_t score) {
 }
 
 void ScoreHeaderView::SetScore(std::int32_t score) {
+    _countUp.Kill();
     _targetScore = score;
-    _countTime = 0.0f;
     ShowScore(score);
 }
 
 void ScoreHeaderView::AddScoreWithAnimation(std::int32_t currentScore, std::int32_t scoreToAdd) {
+    _countUp.Kill();
     _targetScore = currentScore + scoreToAdd;
-    _countTime = 0.0f;
     ShowScore(currentScore);
+    if (scoreToAdd == 0) {
+        return;
+    }
+    // One point per step at an even pace.
+    const Engine::Handle<ScoreHeaderView> self(this);
+    const float from = static_cast<float>(currentScore);
+    _countValue = from;
+    _countUp = Tween::To<float>(
+                   Tween::TargetKey(static_cast<const Engine::Object*>(this)), [self] {
+                       const ScoreHeaderView* view = self.Get();
+                       return view != nullptr ? view->_countValue : 0.0f;
+                   },
+                   [self](float value) {
+                       if (ScoreHeaderView* view = self.Get()) {
+                           view->_countValue = value;
+                           view->ShowScore(static_cast<std::int32_t>(std::floor(value + 1e-3f)));
+                       }
+                   },
+                   static_cast<float>(_targetScore),
+                   static_cast<float>(scoreToAdd < 0 ? -scoreToAdd : scoreToAdd) * ScoreCountStepTime)
+                   .SetEase(Tween::Ease::Linear);
 }
 
 void ScoreHeaderView::SetBestScore(std::int32_t bestScore) {
     _shownBestScore = bestScore;
     if (Engine::TextRenderer* text = _bestText.Get()) {
         text->SetText(std::to_string(bestScore));
-    }
-}
-
-void ScoreHeaderView::Update() {
-    if (_shownScore == _targetScore) {
-        return;
-    }
-    _countTime += Engine::Time::GetDeltaTime();
-    std::int32_t next = _shownScore;
-    while (_countTime >= ScoreCountStepTime && next != _targetScore) {
-        _countTime -= ScoreCountStepTime;
-        next += next < _targetScore ? 1 : -1;
-    }
-    if (next != _shownScore) {
-        ShowScore(next);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/TextRenderer.h"
+#include "platform/tween/Tweener.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,9 +40,6 @@ public:
     /// True while a count-up runs.
     bool IsCounting() const { return _shownScore != _targetScore; }
 
-protected:
-    void Update() override;
-
 private:
     void ShowScore(std::int32_t score);
 
@@ -52,7 +50,8 @@ private:
     std::int32_t _shownScore = 0;
     std::int32_t _targetScore = 0;
     std::int32_t _shownBestScore = 0;
-    float _countTime = 0.0f;
+    float _countValue = 0.0f;
+    Tween::Tweener _countUp;
 };
 
 } // namespace BlockPuzzle
