@@ -26,6 +26,12 @@ void SdlTextures::Free(Entry& entry) {
             t.Surface = nullptr;
         }
     }
+    for (ScaledSurface& t : entry.Scaled) {
+        if (t.Surface != nullptr) {
+            SDL_FreeSurface(t.Surface);
+        }
+        t = ScaledSurface{};
+    }
 }
 
 void SdlTextures::Convert(const TextureData& texture, std::uint32_t tint) {
@@ -162,6 +168,61 @@ SDL_Surface* SdlTextures::GetTintedSurface(const std::shared_ptr<const TextureDa
     return oldest->Surface;
 }
 
+SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
+                                           int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+        return nullptr;
+    }
+    Entry* entry = Find(texture);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    ++_uses;
+    ScaledSurface* oldest = &entry->Scaled[0];
+    for (ScaledSurface& t : entry->Scaled) {
+        if (t.LastUse != 0 && t.Width == width && t.Height == height && t.Source.x == source.x &&
+            t.Source.y == source.y && t.Source.w == source.w && t.Source.h == source.h) {
+            t.LastUse = _uses;
+            if (t.Surface == nullptr) {
+                t.Surface = MakeScaledSurface(*texture, *entry, source, width, height);
+            }
+            return t.Surface;
+        }
+        if (t.LastUse < oldest->LastUse) {
+            oldest = &t;
+        }
+    }
+    // A new size: remember it, and make the copy only if it is asked for again.
+    if (oldest->Surface != nullptr) {
+        SDL_FreeSurface(oldest->Surface);
+    }
+    *oldest = ScaledSurface{source, width, height, nullptr, _uses};
+    return nullptr;
+}
+
+SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source,
+                                            int width, int height) {
+    SDL_Surface* full = MakeSurface(texture, entry, 0xFFFFFFFFu);
+    if (full == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from = source;
+    if (scaled == nullptr || SDL_SoftStretchLinear(full, &from, scaled, nullptr) != 0) {
+        WriteLog(LogType::Warning, std::string("Cannot scale a picture once; it is scaled every frame: ") + SDL_GetError(),
+                 "device");
+        SDL_FreeSurface(full);
+        if (scaled != nullptr) {
+            SDL_FreeSurface(scaled);
+        }
+        return nullptr;
+    }
+    SDL_FreeSurface(full);
+    SDL_SetSurfaceBlendMode(scaled, entry.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(scaled, 1);
+    return scaled;
+}
+
 SDL_Texture* SdlTextures::Get(SDL_Renderer* renderer, const std::shared_ptr<const TextureData>& texture,
                               TextureUse use, bool& opaque) {
     if (!_software) {
@@ -199,15 +260,20 @@ void SdlTextures::Clear() {
 }
 
 std::size_t SdlTextures::GetCount() const {
+    // Pictures, not copies: a picture may hold an upload and several surfaces at once.
     std::size_t count = 0;
     for (const auto& [key, entry] : _entries) {
+        bool held = entry.Surface != nullptr;
         for (const SDL_Texture* t : entry.Uses) {
-            count += t != nullptr ? 1 : 0;
+            held = held || t != nullptr;
         }
-        count += entry.Surface != nullptr ? 1 : 0;
         for (const TintedSurface& t : entry.Tinted) {
-            count += t.Surface != nullptr ? 1 : 0;
+            held = held || t.Surface != nullptr;
         }
+        for (const ScaledSurface& t : entry.Scaled) {
+            held = held || t.Surface != nullptr;
+        }
+        count += held ? 1 : 0;
     }
     return count;
 }
@@ -226,6 +292,21 @@ void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& fr
         const bool tinted = (q.R & q.G & q.B & q.A) != 0xFF;
         const bool ownSize = !turned && q.Width == static_cast<float>(src.w) && q.Height == static_cast<float>(src.h);
         const TextureUse use = tinted ? TextureUse::Tinted : (ownSize ? TextureUse::Plain : TextureUse::Stretched);
+        // A picture drawn steadily at another size is copied from a copy scaled once: the
+        // software renderer's scaled, blended copy costs several times a plain one.
+        if (target != nullptr && !turned && !tinted && !ownSize) {
+            const int w = static_cast<int>(std::lround(q.Width));
+            const int h = static_cast<int>(std::lround(q.Height));
+            if (SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h)) {
+                if (queued) {
+                    SDL_RenderFlush(renderer);
+                    queued = false;
+                }
+                SDL_Rect dst{static_cast<int>(std::lround(q.X)), static_cast<int>(std::lround(q.Y)), w, h};
+                SDL_BlitSurface(scaled, nullptr, target, &dst);
+                continue;
+            }
+        }
         if (target != nullptr && ownSize) {
             const std::uint32_t tint = (std::uint32_t{q.R} << 24) | (std::uint32_t{q.G} << 16) |
                                        (std::uint32_t{q.B} << 8) | q.A;

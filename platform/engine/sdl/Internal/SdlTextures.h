@@ -44,6 +44,11 @@ public:
     SDL_Surface* GetSurface(const std::shared_ptr<const TextureData>& texture);
     /// The same with every pixel multiplied by `tint` (0xRRGGBBAA).
     SDL_Surface* GetTintedSurface(const std::shared_ptr<const TextureData>& texture, std::uint32_t tint);
+    /// A copy of `source` (a region of `texture`) scaled once to `width` x `height`, for
+    /// pictures drawn at a steady size other than their own. Null on the first request of a
+    /// size (a size seen once, as in a zoom, is not worth a copy) or when it cannot be made.
+    SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
+                                  int width, int height);
     /// The offscreen frame's surface, or null with a window.
     SDL_Surface* GetFrameSurface() const { return _frame; }
     /// Points direct copies at a new frame surface (the offscreen frame was remade).
@@ -54,7 +59,7 @@ public:
     void Purge();
     /// Frees every upload (the renderer is going away).
     void Clear();
-    /// SDL textures and surfaces held now.
+    /// Pictures that hold an upload or a surface now.
     std::size_t GetCount() const;
 
 private:
@@ -64,17 +69,29 @@ private:
         SDL_Surface* Surface = nullptr;
         std::uint64_t LastUse = 0;
     };
+    // Enough for every piece of a nine-sliced picture, and a few sizes of a square.
+    static constexpr std::size_t ScaledKept = 16;
+    struct ScaledSurface {
+        SDL_Rect Source{};
+        int Width = 0;
+        int Height = 0;
+        SDL_Surface* Surface = nullptr; ///< null until the size was asked for twice
+        std::uint64_t LastUse = 0;
+    };
     struct Entry {
         std::weak_ptr<const TextureData> Owner;
         std::array<SDL_Texture*, 3> Uses{}; ///< by TextureUse; null until first needed
         SDL_Surface* Surface = nullptr;     ///< for direct copies offscreen; null until first needed
         std::array<TintedSurface, TintsKept> Tinted{}; ///< for tinted direct copies, the latest tints
+        std::array<ScaledSurface, ScaledKept> Scaled{}; ///< for scaled direct copies, the latest sizes
         bool Opaque = false;
         bool Failed = false;                ///< bad pixels or a failed upload; logged once
     };
     Entry* Find(const std::shared_ptr<const TextureData>& texture);
     void Convert(const TextureData& texture, std::uint32_t tint = 0xFFFFFFFFu);
     SDL_Surface* MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint);
+    SDL_Surface* MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source, int width,
+                                   int height);
     SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);
     static void Free(Entry& entry);
 

@@ -122,6 +122,9 @@ TEST_F(RemoteConfigSystemTest, FetchEndingOnAnotherThreadFinishesOnTheMainThread
     _mock->DelayOnFetch = true;
     StartFirebase(_mock);
     RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
+    // The delayed fetch ends on a thread of its own; on a loaded machine that can take more
+    // stepped frames than the engine-time limit allows, which is not what this test checks.
+    remoteConfig.SetFetchTimeout(std::chrono::minutes(10));
     const auto mainThread = std::this_thread::get_id();
     std::thread::id raisedOn;
     auto token = remoteConfig.OnConfigReady().Subscribe([&] { raisedOn = std::this_thread::get_id(); });
