@@ -1,6 +1,6 @@
 #pragma once
 // A scene object template: makes a new object under `parent` (null: the scene root) and
-// returns it, or null. The caller places it. The same type as the skin packs' templates.
+// returns it, or null. The caller places it.
 #include <functional>
 
 namespace Engine {

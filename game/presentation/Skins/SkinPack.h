@@ -2,6 +2,7 @@
 // One skin's look: its pictures, the header's text colour, its burst effects and its
 // praise objects. Authored data: SkinPacks.h builds the game's two packs from the painted
 // pictures.
+#include "game/presentation/Board/ObjectTemplate.h"
 #include "game/presentation/Skins/GameSkin.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace BlockPuzzle {
-
-/// A scene object template: makes a new object under `parent` (null: the scene root) and
-/// returns it, or null. The caller places it.
-using ObjectTemplate = std::function<Engine::GameObject*(Engine::GameObject* parent)>;
 
 class SkinPack {
 public:
