@@ -6,6 +6,7 @@
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
 #include "Plinth/PlinthInitializer.h"
 #include "app/FrameworkBootstrap.h"
+#include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/GameScene.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Memory.h"
 #include "platform/engine/SceneManager.h"
 
 #include <cstdio>
@@ -40,7 +42,11 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
 void AddScenes() {
     // The scenes of the game, by build index; each is built in code when it loads.
     Engine::SceneManager::AddScene("Preloader", 0, [] { StartFramework(); });
-    Engine::SceneManager::AddScene("Main", 3, [] { BlockPuzzle::BuildGameScene(); });
+    Engine::SceneManager::AddScene("Main", 3, [] {
+        BlockPuzzle::BuildGameScene();
+        // The start-up's scratch memory (painting, synthesis) is all freed by now.
+        Engine::Memory::ReleaseFreeMemory();
+    });
 }
 
 // Until the app states land, the first scene brings the framework up and the game follows
@@ -57,27 +63,36 @@ Engine::Subscription LoadGameAfterFramework() {
 
 } // namespace
 
+StartedGame::StartedGame(const AppOptions& options) {
+    // The pictures and the clips are made on worker threads while the engine and the
+    // framework come up; the game scene waits for whatever is not ready when it loads.
+    BlockPuzzle::Art::SpriteLibrary::StartPainting();
+    BlockPuzzle::Sounds::SoundBank::Prepare();
+    _context = std::make_unique<Engine::EngineContext>(MakeContextDef(options));
+    // Runs once at load, before any module logs: logging stays on only on a debug device.
+    Firebase::RemoteConfigSource::Set(!options.RemoteConfigSource.empty()
+                                          ? options.RemoteConfigSource
+                                          : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
+    Plinth::Debug::Initialize(
+        [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
+    // Converts preference values older versions kept as text, before anything reads them.
+    Plinth::DataCacheIntMigrator::MigrateData();
+    // The localization settings asset loads with the app; the language is picked before
+    // the framework's modules read any text.
+    RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
+    RevizIvuvo::Localization::Core::LocalizationController::Initialize();
+    AddScenes();
+    Engine::SceneManager::LoadScene(0);
+    _context->StepFrame();
+    _gameLoad = LoadGameAfterFramework();
+}
+
+StartedGame::~StartedGame() = default;
+
 int RunGame(const AppOptions& options) {
     try {
-        Engine::EngineContext context(MakeContextDef(options));
-        // Runs once at load, before any module logs: logging stays on only on a debug device.
-        Firebase::RemoteConfigSource::Set(!options.RemoteConfigSource.empty()
-                                              ? options.RemoteConfigSource
-                                              : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
-        Plinth::Debug::Initialize(
-            [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
-        // Converts preference values older versions kept as text, before anything reads them.
-        Plinth::DataCacheIntMigrator::MigrateData();
-        // The localization settings asset loads with the app; the language is picked before
-        // the framework's modules read any text.
-        RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
-        RevizIvuvo::Localization::Core::LocalizationController::Initialize();
-        // The clips are synthesized once; the art is painted when the game scene is built.
-        BlockPuzzle::Sounds::SoundBank::Prepare();
-        AddScenes();
-        Engine::SceneManager::LoadScene(0);
-        context.StepFrame();
-        const Engine::Subscription gameLoad = LoadGameAfterFramework();
+        StartedGame game(options);
+        Engine::EngineContext& context = game.GetContext();
         if (options.Frames > 0) {
             context.RunFrames(options.Frames);
             int status = 0;

@@ -1,8 +1,10 @@
 // Drawing on the SDL device offscreen (SDL's software renderer, 540 × 960): a busy scene
 // of a few hundred sprites over a full-screen background, like a board with squares, a
 // pool and effects; then the real game scene (a busy board with a block being dragged),
-// start-up to its first drawn frame, and the memory it holds while playing.
+// the game's launch to its first drawn frame, and the memory it holds while playing.
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Blocks/BlockPoolView.h"
 #include "game/presentation/Blocks/BlockView.h"
@@ -18,8 +20,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Memory.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/sdl/SdlEventInjector.h"
 
@@ -31,11 +36,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
+
+extern "C" char** environ;
 
 namespace {
 
@@ -122,6 +133,7 @@ void BM_DrawOnlyBusySprites(benchmark::State& state) {
     BusyScene scene(static_cast<int>(state.range(0)));
     const DrawList& frame = scene.LastFrame();
     for (auto _ : state) {
+        scene.Device().Invalidate(); // drawn again, not skipped as already on screen
         scene.Device().DrawFrame(frame);
     }
     state.counters["quads"] = static_cast<double>(frame.Quads.size());
@@ -210,6 +222,7 @@ public:
         def.Random = &_random;
         def.StartGame = false;
         Scene = BlockPuzzle::BuildGameScene(def);
+        Engine::Memory::ReleaseFreeMemory(); // as the game does once its scene is built
     }
     ~GameSceneRun() {
         _context.reset();
@@ -280,9 +293,73 @@ private:
     int _frame = 0;
 };
 
+// The executable started and ended with nothing to do (--help): what the loader, the
+// shared libraries and the exit cost before and after the game's own start-up.
+void BM_LaunchToMainAndExit(benchmark::State& state) {
+    for (auto _ : state) {
+        char program[] = BP_GAME_EXECUTABLE;
+        char help[] = "--help";
+        char* argv[] = {program, help, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError((std::string("cannot run ") + program + ": " + std::strerror(spawned)).c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LaunchToMainAndExit)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The game's own start-up, as `./play` runs it in a window (SDL's offscreen video driver
+// stands in for the display, frames paced by the wall clock): from main's first step to
+// the first drawn frame of the game scene restoring a saved game, with the pictures and
+// clips made in this process for the first time. Once per process, and first of all.
+void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
+    if (BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds() > 0.0) {
+        state.SkipWithError("the pictures were already painted in this process; run this benchmark first");
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    BpTest::TempFolder folder("bp-app-startup-bench");
+    {
+        // The saved game the launch restores, written by an engine of its own.
+        Engine::ScopedLogMute mute;
+        EngineContextDef def;
+        def.DataFolder = folder.Path();
+        EngineContext saver(std::move(def));
+        if (!SaveBusyGame()) {
+            state.SkipWithError("the saved game could not be written");
+            return;
+        }
+    }
+    App::AppOptions options;
+    options.DataFolder = folder.Path();
+    options.WindowWidth = Width;
+    options.WindowHeight = Height;
+    for (auto _ : state) {
+        auto game = std::make_unique<App::StartedGame>(options);
+        bool gameDrawn = false;
+        const Engine::Subscription loaded = Engine::SceneManager::OnSceneLoaded().Subscribe(
+            [&gameDrawn](const Engine::Scene& scene) { gameDrawn = gameDrawn || scene.BuildIndex == 3; });
+        // The scene loads in a frame that then draws it.
+        game->GetContext().RunUntil([&gameDrawn] { return gameDrawn; });
+        state.PauseTiming();
+        state.counters["frames"] = static_cast<double>(Engine::Time::GetFrameCount());
+        state.counters["paint_ms"] = BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds();
+        state.counters["sound_synthesis_ms"] = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AppStartupToFirstGameFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
 // From constructing the engine context to the first drawn frame of the game scene restoring
-// a saved game (saving it and the teardown are not timed). The pictures are painted once per
-// process, so the first run is measured on its own; it must be the first to build the game scene.
+// a saved game (saving it and the teardown are not timed).
 void StartupOnce(benchmark::State& state) {
     BpTest::TempFolder folder("bp-game-startup-bench");
     auto context = std::make_unique<EngineContext>(OffscreenDef(folder.Path()));
@@ -305,23 +382,7 @@ void StartupOnce(benchmark::State& state) {
     state.ResumeTiming();
 }
 
-void BM_GameStartupToFirstFrame_FirstRun(benchmark::State& state) {
-    Engine::ScopedLogMute mute;
-    if (BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds() > 0.0) {
-        state.SkipWithError("the pictures were already painted in this process; run this benchmark first");
-        return;
-    }
-    const double soundsBefore = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds();
-    for (auto _ : state) {
-        StartupOnce(state);
-    }
-    state.counters["paint_ms"] = BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds();
-    state.counters["sound_synthesis_ms"] = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds() - soundsBefore;
-    state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
-}
-BENCHMARK(BM_GameStartupToFirstFrame_FirstRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
-
-// The same on later runs: the pictures (and clips) are only registered again.
+// The game scene alone, once the pictures and clips exist: they are only registered again.
 void BM_GameStartupToFirstFrame(benchmark::State& state) {
     Engine::ScopedLogMute mute;
     for (auto _ : state) {
@@ -364,6 +425,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     constexpr int DrawRepeats = 50;
     const auto drawBegin = std::chrono::steady_clock::now();
     for (int i = 0; i < DrawRepeats; ++i) {
+        run.Device().Invalidate();
         run.Device().DrawFrame(frame);
     }
     const std::chrono::duration<double, std::micro> drawTime = std::chrono::steady_clock::now() - drawBegin;
@@ -376,4 +438,13 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Engine::Memory::LimitAllocatorRetention(); // as the game's own main does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -217,10 +217,22 @@ void EngineContext::RunFrames(int count) {
 }
 
 void EngineContext::RunUntilQuit() {
+    RunUntil([] { return Application::IsQuitRequested(); });
+    Application::NotifyQuitting();
+}
+
+void EngineContext::RunUntil(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    auto next = last;
-    while (!Application::IsQuitRequested()) {
+    // Until the first frame that shows something, frames are not held to the frame rate: a
+    // start-up scene that draws nothing yet runs its steps back to back, so the first
+    // picture comes as soon as it is ready. Bounded, so a start-up that never draws cannot
+    // keep a core busy for long.
+    constexpr auto StartupWithoutPacing = std::chrono::seconds(1);
+    const auto started = Clock::now();
+    bool shown = false;
+    auto last = started;
+    auto next = started;
+    while (!done()) {
         int fps = Application::GetTargetFrameRate();
         if (fps <= 0) {
             fps = 60;
@@ -236,14 +248,21 @@ void EngineContext::RunUntilQuit() {
         // A long stall (a debugger, a dragged window) must not make game time jump.
         delta = std::min(delta, 1.0f / 3.0f);
         StepFrame(_state->Clock.FrameCount == 0 ? 1.0f / static_cast<float>(fps) : delta);
-        next += period;
+        shown = shown || !_state->Systems.Frame.Quads.empty();
         const auto after = Clock::now();
+        if (done()) {
+            break;
+        }
+        if (!shown && after - started < StartupWithoutPacing) {
+            next = after;
+            continue;
+        }
+        next += period;
         if (next < after - period) {
             next = after; // fell behind: don't race to catch up
         }
         std::this_thread::sleep_until(next);
     }
-    Application::NotifyQuitting();
 }
 
 void EngineContext::SetTweenHook(std::function<void(float, float)> hook) { _state->TweenHook = std::move(hook); }

@@ -87,6 +87,10 @@ public:
     /// Frames until Application::Quit() or the device reports quit, paced by the wall clock
     /// when the device has one; then Application::NotifyQuitting().
     void RunUntilQuit();
+    /// Frames as RunUntilQuit runs them until `done` (asked before each frame and after it)
+    /// is true. Until a frame draws something (at most for the first second), frames
+    /// follow each other without waiting for the frame rate.
+    void RunUntil(const std::function<bool()>& done);
 
     /// The tween library's per-frame step, called after LateUpdate with the scaled and the
     /// unscaled delta. Empty: none.

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -226,9 +227,14 @@ std::vector<Job> MakeJobs() {
 }
 
 struct Library {
-    std::once_flag Painted;
+    std::mutex Mutex;
     std::vector<SpriteLibrary::Entry> Entries;
-    double Milliseconds = 0.0;
+    std::vector<std::string> Failures; ///< logged by the first reader, on its own thread
+    std::once_flag Reported;
+    std::atomic<double> Milliseconds{0.0};
+    // Last, so that it is destroyed first: a painting still running at exit is waited for
+    // before the entries it fills go away.
+    std::shared_future<void> Painted;
 };
 
 Library& GetLibrary() {
@@ -244,7 +250,7 @@ void PaintAll(Library& library) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            // A picture that cannot be painted is left out (logged below), not fatal.
+            // A picture that cannot be painted is left out (logged by the reader), not fatal.
             try {
                 textures[i] = jobs[i].Paint().ToTexture();
             } catch (const std::exception& exception) {
@@ -266,10 +272,8 @@ void PaintAll(Library& library) {
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!textures[i]) {
-            Engine::WriteLog(Engine::LogType::Error,
-                             "SpriteLibrary: could not paint \"" + jobs[i].Sprites.front().first + "\": " + failures[i] +
-                                 "; its resources stay missing",
-                             "art");
+            library.Failures.push_back("SpriteLibrary: could not paint \"" + jobs[i].Sprites.front().first +
+                                       "\": " + failures[i] + "; its resources stay missing");
             continue;
         }
         for (const auto& [name, paths] : jobs[i].Sprites) {
@@ -285,11 +289,26 @@ void PaintAll(Library& library) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
+std::shared_future<void> StartPaintingOnce(Library& library) {
+    std::lock_guard lock(library.Mutex);
+    if (!library.Painted.valid()) {
+        library.Painted = std::async(std::launch::async, [&library] { PaintAll(library); }).share();
+    }
+    return library.Painted;
+}
+
 } // namespace
+
+void SpriteLibrary::StartPainting() { StartPaintingOnce(GetLibrary()); }
 
 const std::vector<SpriteLibrary::Entry>& SpriteLibrary::GetEntries() {
     Library& library = GetLibrary();
-    std::call_once(library.Painted, [&library] { PaintAll(library); });
+    StartPaintingOnce(library).wait();
+    std::call_once(library.Reported, [&library] {
+        for (const std::string& failure : library.Failures) {
+            Engine::WriteLog(Engine::LogType::Error, failure, "art");
+        }
+    });
     return library.Entries;
 }
 

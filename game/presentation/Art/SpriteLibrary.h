@@ -2,7 +2,8 @@
 // Paints every picture of the game and registers it with the engine's resources under its
 // path (SpritePaths.h). The pictures are painted once per process, on a few worker threads,
 // and kept: each new engine context (its resources start empty) only registers them again.
-// Call from the main thread before the first scene is built.
+// The painting can start at launch, in the background, while the engine comes up; whatever
+// needs the pictures first waits for the rest of it. Register from the main thread.
 #include "platform/engine/Sprite.h"
 
 #include <string>
@@ -17,7 +18,10 @@ public:
         Engine::Sprite Sprite; ///< never null
     };
 
-    /// Paints (first call only) and registers every picture. Returns the number registered.
+    /// Starts painting every picture in the background (first call only) and returns at once.
+    static void StartPainting();
+    /// Paints (first call only; waits for a painting already started) and registers every
+    /// picture. Returns the number registered.
     static std::size_t RegisterAll();
     /// Every picture with its path, painting them first when needed. Stays valid for the
     /// process's life.

@@ -3,8 +3,10 @@
 #include "game/presentation/Sounds/Synth.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -204,10 +206,12 @@ Buffer MusicPart(MusicLayer layer) {
 }
 
 struct Bank {
-    std::once_flag Made;
+    std::mutex Mutex;
     std::array<Engine::AudioClip, 19> Clips;
     Engine::AudioClip Music;
-    double Milliseconds = 0.0;
+    std::atomic<double> Milliseconds{0.0};
+    // Last, so that it is destroyed first: clips still being made at exit are waited for.
+    std::shared_future<void> Made;
 };
 
 Bank& GetBank() {
@@ -259,9 +263,17 @@ void MakeAll(Bank& bank) {
     bank.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
+std::shared_future<void> StartMaking(Bank& bank) {
+    std::lock_guard lock(bank.Mutex);
+    if (!bank.Made.valid()) {
+        bank.Made = std::async(std::launch::async, [&bank] { MakeAll(bank); }).share();
+    }
+    return bank.Made;
+}
+
 Bank& ReadyBank() {
     Bank& bank = GetBank();
-    std::call_once(bank.Made, [&bank] { MakeAll(bank); });
+    StartMaking(bank).wait();
     return bank;
 }
 
@@ -277,7 +289,7 @@ Engine::AudioClip SoundBank::GetClip(Sound sound) {
 
 Engine::AudioClip SoundBank::GetMusic() { return ReadyBank().Music; }
 
-void SoundBank::Prepare() { ReadyBank(); }
+void SoundBank::Prepare() { StartMaking(GetBank()); }
 
 double SoundBank::GetSynthesisMilliseconds() { return GetBank().Milliseconds; }
 

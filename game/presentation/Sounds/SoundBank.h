@@ -16,7 +16,8 @@ public:
     static Engine::AudioClip GetClip(Sound sound);
     /// The background music, made to loop.
     static Engine::AudioClip GetMusic();
-    /// Makes every clip now (otherwise the first call does), e.g. while the splash shows.
+    /// Starts making every clip in the background and returns at once (otherwise the first
+    /// call makes them); the first call that needs a clip waits for the rest.
     static void Prepare();
     /// Milliseconds the clips took to make (0 before).
     static double GetSynthesisMilliseconds();

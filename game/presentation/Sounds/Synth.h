@@ -10,8 +10,12 @@
 
 namespace BlockPuzzle::Sounds {
 
-/// Frames per second of every clip the game makes.
+/// Frames per second the synthesizer renders at (enough for chimes and knocks, half the work).
 inline constexpr int SampleRate = 22050;
+/// Every finished clip is 16-bit mono at the mixer's own rate (the game's sounds are all
+/// mono), so the device plays the clips' samples as they are, with no converted copy.
+inline constexpr int ClipSampleRate = 2 * SampleRate;
+inline constexpr int ClipChannels = 1;
 
 /// One partial of a tone: a multiple of the tone's frequency, its share of the amplitude,
 /// and how fast it dies (amplitude falls by e every 1 / Decay seconds; 0 holds).
@@ -58,7 +62,7 @@ public:
 
     /// Scales the mix so that its peak is `peak` (when louder, or always with `normalize`),
     /// fades the first and last milliseconds to exactly zero, and makes the engine clip
-    /// (16-bit mono at SampleRate).
+    /// (16-bit mono at ClipSampleRate, every other frame interpolated).
     Engine::AudioClip Finish(std::string name, float peak = 0.8f, bool normalize = true) const;
 
 private:

@@ -28,6 +28,51 @@ struct SdlDevice::Impl {
     std::unique_ptr<SdlDetail::SdlAudio> Audio;
     int FramesSincePurge = 0;
     bool Drawn = false;
+    std::uint64_t DrawnFrames = 0;
+    // The frame on screen, to skip drawing it again: a quiet screen then costs almost
+    // nothing. Its textures are held, so none of them can be freed and have its address
+    // taken by a new picture that would then look like the old one.
+    struct Shown {
+        bool Valid = false;
+        int Width = 0;
+        int Height = 0;
+        Color Clear;
+        std::vector<DrawQuad> Quads; ///< their Texture pointers are not used once drawn
+        std::vector<std::shared_ptr<const TextureData>> Textures;
+    } Last;
+
+    bool IsOnScreen(const DrawList& frame) const {
+        if (!Last.Valid || frame.ScreenWidth != Last.Width || frame.ScreenHeight != Last.Height ||
+            !(frame.Clear == Last.Clear) || frame.Quads.size() != Last.Quads.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < frame.Quads.size(); ++i) {
+            const DrawQuad& a = frame.Quads[i];
+            const DrawQuad& b = Last.Quads[i];
+            const bool same = a.Texture != nullptr && a.Texture->get() == Last.Textures[i].get() &&
+                              a.Source.x == b.Source.x && a.Source.y == b.Source.y &&
+                              a.Source.width == b.Source.width && a.Source.height == b.Source.height && a.X == b.X &&
+                              a.Y == b.Y && a.Width == b.Width && a.Height == b.Height && a.CenterX == b.CenterX &&
+                              a.CenterY == b.CenterY && a.Angle == b.Angle && a.FlipX == b.FlipX &&
+                              a.FlipY == b.FlipY && a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
+            if (!same) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Remember(const DrawList& frame) {
+        Last.Valid = true;
+        Last.Width = frame.ScreenWidth;
+        Last.Height = frame.ScreenHeight;
+        Last.Clear = frame.Clear;
+        Last.Quads = frame.Quads;
+        Last.Textures.resize(frame.Quads.size());
+        for (std::size_t i = 0; i < frame.Quads.size(); ++i) {
+            Last.Textures[i] = frame.Quads[i].Texture != nullptr ? *frame.Quads[i].Texture : nullptr;
+        }
+    }
 
     ~Impl() {
         // Textures before the renderer, the renderer before SDL stops.
@@ -95,6 +140,11 @@ void SdlDevice::PollEvents(std::vector<DeviceEvent>& out) {
     SDL_Event event;
     const int height = _impl->Video->GetHeight();
     while (SDL_PollEvent(&event) == 1) {
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            _impl->Last.Valid = false; // what the window showed may be gone
+        }
         SdlDetail::TranslateEvent(event, height, out);
     }
 }
@@ -105,18 +155,25 @@ void SdlDevice::DrawFrame(const DrawList& frame) {
     if (s.Video->Resize(frame.ScreenWidth, frame.ScreenHeight, failed)) {
         s.Textures->Clear(); // made with the renderer that was replaced
         s.Textures->SetFrameSurface(s.Video->GetFrameSurface());
+        s.Last.Valid = false;
     }
     if (failed) {
+        s.Last.Valid = false;
+        return;
+    }
+    if (++s.FramesSincePurge >= PurgeEveryFrames) {
+        s.FramesSincePurge = 0;
+        s.Textures->Purge();
+    }
+    if (s.IsOnScreen(frame)) {
         return;
     }
     s.Video->BeginFrame(frame.Clear);
     SdlDetail::DrawQuads(s.Video->GetRenderer(), *s.Textures, frame);
     s.Video->EndFrame();
+    s.Remember(frame);
     s.Drawn = true;
-    if (++s.FramesSincePurge >= PurgeEveryFrames) {
-        s.FramesSincePurge = 0;
-        s.Textures->Purge();
-    }
+    ++s.DrawnFrames;
 }
 
 void SdlDevice::Draw() {
@@ -176,6 +233,10 @@ MessageBoxResult SdlDevice::ShowMessageBox(const MessageBoxDef& def) {
     }
     return SdlDetail::ShowMessageBox(_impl->Video->GetWindow(), def);
 }
+
+void SdlDevice::Invalidate() { _impl->Last.Valid = false; }
+
+std::uint64_t SdlDevice::GetDrawnFrameCount() const { return _impl->DrawnFrames; }
 
 std::size_t SdlDevice::GetTextureCount() const { return _impl->Textures->GetCount(); }
 

@@ -4,11 +4,12 @@
 // subsystem at all; both draw the same frame. Sound through SDL2_mixer, texts through
 // SDL2_ttf with the DejaVu fonts, PNG screenshots through SDL2_image. The window's
 // focus, minimize and close button, Escape and the left mouse button reach the engine as
-// device events. Clipboard, links and message boxes exist only with a window.
+// device events. A frame equal to the one on screen is not drawn again. Clipboard, links and message boxes exist only with a window.
 // Its SDL state sits behind an opaque member; this header carries no SDL type.
 #include "platform/engine/Device.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -43,6 +44,11 @@ public:
 
     // For tests and tools.
     bool IsOffscreen() const { return !HasWindow(); }
+    /// Draws the next frame even when it is the frame already on screen (a frame equal to
+    /// the last one drawn is otherwise skipped).
+    void Invalidate();
+    /// Frames drawn so far, not counting the ones skipped as already on screen.
+    std::uint64_t GetDrawnFrameCount() const;
     /// The last drawn frame's pixels at the screen's size; null (logged) when unreadable.
     std::shared_ptr<TextureData> CaptureFrame();
     /// Textures uploaded and still held (freed a few frames after their last owner goes).

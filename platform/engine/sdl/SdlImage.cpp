@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/SdlImage.h"
 
+#include "platform/engine/SharedLibrary.h"
 #include "platform/engine/Log.h"
 
 #include <SDL.h>
@@ -8,11 +9,39 @@
 #include <string>
 
 namespace Engine {
+namespace {
+
+// SDL2_image, opened by the first screenshot or read: a game run writes none, and linking it
+// would load its TIFF, WebP and JPEG libraries into every launch.
+struct Images {
+    decltype(&IMG_SavePNG) Save = nullptr;
+    decltype(&IMG_Load) Load = nullptr;
+    std::string Error; ///< why SDL2_image cannot be used; empty when it can
+};
+
+const Images& GetImages() {
+    static const Images images = [] {
+        static SharedLibrary library({"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
+        Images i;
+        if (!library.Bind(i.Save, "IMG_SavePNG") || !library.Bind(i.Load, "IMG_Load")) {
+            i.Error = "SDL2_image cannot be loaded: " + library.GetError();
+        }
+        return i;
+    }();
+    return images;
+}
+
+} // namespace
 
 bool SavePng(const TextureData& image, const std::filesystem::path& file) {
     if (image.Width <= 0 || image.Height <= 0 ||
         image.Pixels.size() != static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
         WriteLog(LogType::Error, "Cannot save \"" + file.string() + "\": the image has no pixels", "device");
+        return false;
+    }
+    const Images& images = GetImages();
+    if (!images.Error.empty()) {
+        WriteLog(LogType::Error, "Cannot save \"" + file.string() + "\": " + images.Error, "device");
         return false;
     }
     // 0xRRGGBBAA words are SDL's packed RGBA8888.
@@ -23,7 +52,7 @@ bool SavePng(const TextureData& image, const std::filesystem::path& file) {
         WriteLog(LogType::Error, "Cannot save \"" + file.string() + "\": " + SDL_GetError(), "device");
         return false;
     }
-    const int status = IMG_SavePNG(surface, file.string().c_str());
+    const int status = images.Save(surface, file.string().c_str());
     SDL_FreeSurface(surface);
     if (status != 0) {
         WriteLog(LogType::Error, "Cannot save \"" + file.string() + "\": " + IMG_GetError(), "device");
@@ -33,7 +62,12 @@ bool SavePng(const TextureData& image, const std::filesystem::path& file) {
 }
 
 std::shared_ptr<TextureData> LoadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    const Images& images = GetImages();
+    if (!images.Error.empty()) {
+        WriteLog(LogType::Error, "Cannot read \"" + file.string() + "\": " + images.Error, "device");
+        return nullptr;
+    }
+    SDL_Surface* loaded = images.Load(file.string().c_str());
     if (loaded == nullptr) {
         WriteLog(LogType::Error, "Cannot read \"" + file.string() + "\": " + IMG_GetError(), "device");
         return nullptr;

@@ -14,6 +14,8 @@ namespace Engine::SdlDetail {
 namespace {
 constexpr int MixerChannels = 32;
 constexpr int PurgeEvery = 64; // plays
+constexpr int MixerFrequency = 44100;
+constexpr int MixerChannelCount = 1; // the game's sounds are all mono: half the memory
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -25,8 +27,10 @@ SdlAudio::SdlAudio() {
         WriteLog(LogType::Warning, std::string("No audio: ") + SDL_GetError(), "device");
         return;
     }
-    // 512 frames: about 12 ms of latency, short enough that a sound follows the touch.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+    // 512 frames: about 12 ms of latency, short enough that a sound follows the touch. The
+    // mixer always runs at this format (SDL converts for the hardware as it streams), so
+    // clips made in it are played from their own samples.
+    if (Mix_OpenAudioDevice(MixerFrequency, AUDIO_S16SYS, MixerChannelCount, 512, nullptr, 0) != 0) {
         WriteLog(LogType::Warning, std::string("No audio: the mixer cannot open a device: ") + Mix_GetError(), "device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -68,12 +72,13 @@ void SdlAudio::Free(Chunk& chunk) {
     }
     Mix_FreeChunk(chunk.Mixer);
     chunk.Mixer = nullptr;
+    chunk.Kept.reset(); // only now: the mixer no longer reads its samples
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     auto found = _chunks.find(clip.get());
     if (found != _chunks.end()) {
-        if (!found->second.Owner.expired()) {
+        if (!IsGone(found->second)) {
             return found->second.Mixer;
         }
         Free(found->second); // a new clip at a freed clip's address
@@ -81,10 +86,20 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     }
     Chunk chunk;
     chunk.Owner = clip;
+    const std::size_t bytes = clip->Samples.size() * sizeof(std::int16_t);
+    if (bytes > 0 && _format == AUDIO_S16SYS && clip->Channels == _channels && clip->SampleRate == _frequency) {
+        // Already the mixer's format: played from the clip's own samples, which the chunk
+        // keeps alive while the mixer may read them.
+        chunk.Kept = clip;
+        chunk.Mixer = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->Samples.data())),
+                                        static_cast<Uint32>(bytes));
+        Mix_Chunk* mixer = chunk.Mixer;
+        _chunks.emplace(clip.get(), std::move(chunk));
+        return mixer;
+    }
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels), clip->SampleRate,
                                         _format, static_cast<Uint8>(_channels), _frequency);
-    const std::size_t bytes = clip->Samples.size() * sizeof(std::int16_t);
     if (built < 0 || bytes == 0) {
         WriteLog(LogType::Error, "The clip \"" + clip->Name + "\" cannot be played: " + SDL_GetError(), "device");
         _chunks.emplace(clip.get(), std::move(chunk));
@@ -101,7 +116,10 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
             _chunks.emplace(clip.get(), std::move(chunk));
             return nullptr;
         }
+        // The conversion needs room for its widest step; the chunk keeps only the result
+        // (the music alone would otherwise hold several times its converted size).
         chunk.Data.resize(static_cast<std::size_t>(cvt.len_cvt));
+        chunk.Data.shrink_to_fit();
     }
     chunk.Mixer = Mix_QuickLoad_RAW(chunk.Data.data(), static_cast<Uint32>(chunk.Data.size()));
     Mix_Chunk* mixer = chunk.Mixer;
@@ -159,9 +177,14 @@ void SdlAudio::SetVolume(std::uint32_t voice, float volume) {
     }
 }
 
+bool SdlAudio::IsGone(const Chunk& chunk) {
+    // A kept clip is gone once the chunk holds the last reference to it.
+    return chunk.Kept ? chunk.Kept.use_count() == 1 : chunk.Owner.expired();
+}
+
 void SdlAudio::Purge() {
     for (auto it = _chunks.begin(); it != _chunks.end();) {
-        if (it->second.Owner.expired()) {
+        if (IsGone(it->second)) {
             Free(it->second);
             it = _chunks.erase(it);
         } else {

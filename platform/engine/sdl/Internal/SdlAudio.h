@@ -1,6 +1,7 @@
 #pragma once
 // Sounds through SDL2_mixer: each clip is converted once to the mixer's format and kept as
-// a chunk while the clip lives; each play takes a free mixer channel and is known by a
+// a chunk while the clip lives (a clip already in that format is played from its own
+// samples); each play takes a free mixer channel and is known by a
 // voice id that is never reused, so stopping a finished voice cannot stop a later one.
 #include "platform/engine/AudioClip.h"
 
@@ -34,9 +35,11 @@ public:
 private:
     struct Chunk {
         std::weak_ptr<const AudioClipAsset> Owner;
-        std::vector<Uint8> Data;    ///< the converted samples; the chunk points into it
+        AudioClip Kept;             ///< a clip in the mixer's format, played from its own samples
+        std::vector<Uint8> Data;    ///< otherwise the converted samples; the chunk points into it
         Mix_Chunk* Mixer = nullptr;
     };
+    static bool IsGone(const Chunk& chunk);
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int ChannelOf(std::uint32_t voice) const;
     void Free(Chunk& chunk);

@@ -1,9 +1,10 @@
 #include "platform/sdk/firebase/Internal/HttpGet.h"
 
+#include "platform/engine/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace Firebase::Internal {
 namespace {
@@ -31,17 +32,49 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->ShouldAbort && *transfer->ShouldAbort && (*transfer->ShouldAbort)() ? 1 : 0;
 }
 
-void InitializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, opened by the first transfer: most launches fetch nothing, and linking it would
+// load its TLS, HTTP/2, LDAP and Kerberos libraries into every launch.
+struct Curl {
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_easy_init) Init = nullptr;
+    decltype(&curl_easy_cleanup) Cleanup = nullptr;
+    decltype(&curl_easy_setopt) SetOption = nullptr;
+    decltype(&curl_easy_perform) Perform = nullptr;
+    decltype(&curl_easy_getinfo) GetInfo = nullptr;
+    decltype(&curl_easy_strerror) ErrorText = nullptr;
+    std::string Error; ///< why libcurl cannot be used; empty when it can
+};
+
+const Curl& GetCurl() {
+    static const Curl curl = [] {
+        static Engine::SharedLibrary library({"libcurl.so.4", "libcurl.so"});
+        Curl c;
+        const bool bound = library.Bind(c.GlobalInit, "curl_global_init") && library.Bind(c.Init, "curl_easy_init") &&
+                           library.Bind(c.Cleanup, "curl_easy_cleanup") &&
+                           library.Bind(c.SetOption, "curl_easy_setopt") &&
+                           library.Bind(c.Perform, "curl_easy_perform") &&
+                           library.Bind(c.GetInfo, "curl_easy_getinfo") &&
+                           library.Bind(c.ErrorText, "curl_easy_strerror");
+        if (!bound) {
+            c.Error = "libcurl cannot be loaded: " + library.GetError();
+        } else if (c.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            c.Error = "libcurl cannot start";
+        }
+        return c;
+    }();
+    return curl;
 }
 
 } // namespace
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
-    InitializeCurlOnce();
     HttpGetResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const Curl& api = GetCurl();
+    if (!api.Error.empty()) {
+        result.Error = api.Error;
+        return result;
+    }
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api.Init(), api.Cleanup);
     if (!curl) {
         result.Error = "cannot start an HTTP transfer";
         return result;
@@ -52,33 +85,33 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, def.MaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L); // off the main thread: no SIGALRM for time-outs
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(def.Timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(def.ConnectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.MaxBodyBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "BlockPuzzle-RemoteConfig/1");
+    api.SetOption(handle, CURLOPT_URL, url.c_str());
+    api.SetOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.SetOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.SetOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    api.SetOption(handle, CURLOPT_MAXREDIRS, def.MaxRedirects);
+    api.SetOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.SetOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.SetOption(handle, CURLOPT_NOSIGNAL, 1L); // off the main thread: no SIGALRM for time-outs
+    api.SetOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(def.Timeout.count()));
+    api.SetOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(def.ConnectTimeout.count()));
+    api.SetOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.MaxBodyBytes));
+    api.SetOption(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    api.SetOption(handle, CURLOPT_WRITEDATA, &transfer);
+    api.SetOption(handle, CURLOPT_NOPROGRESS, 0L);
+    api.SetOption(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    api.SetOption(handle, CURLOPT_XFERINFODATA, &transfer);
+    api.SetOption(handle, CURLOPT_ERRORBUFFER, errorText);
+    api.SetOption(handle, CURLOPT_USERAGENT, "BlockPuzzle-RemoteConfig/1");
 
-    const CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.StatusCode);
+    const CURLcode code = api.Perform(handle);
+    api.GetInfo(handle, CURLINFO_RESPONSE_CODE, &result.StatusCode);
     if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.Error = "the answer is larger than " + std::to_string(def.MaxBodyBytes) + " bytes";
         return result;
     }
     if (code != CURLE_OK) {
-        result.Error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        result.Error = errorText[0] != '\0' ? std::string(errorText) : std::string(api.ErrorText(code));
         return result;
     }
     if (result.StatusCode < 200 || result.StatusCode >= 300) {

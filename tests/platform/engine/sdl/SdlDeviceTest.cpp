@@ -103,6 +103,31 @@ TEST_F(SdlDeviceTest, ASceneOfSpritesRendersToAPngOfTheScreensSize) {
     EXPECT_EQ(PixelAt(*png, 266, 476), Navy);
 }
 
+TEST_F(SdlDeviceTest, AFrameAlreadyOnScreenIsNotDrawnAgainButAnyChangeIs) {
+    SpriteRenderer* sprite = AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
+    _engine.Step();
+    const std::uint64_t drawn = Device().GetDrawnFrameCount();
+    _engine.Step();
+    _engine.Step();
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn) << "nothing changed";
+    EXPECT_EQ(PixelAt(*Device().CaptureFrame(), 135, 240), Red);
+
+    // A new picture of the same size in the same place (as a text whose digits change).
+    sprite->SetSprite(SolidSprite(Green, 100, 100));
+    EXPECT_EQ(PixelAt(*Frame(), 135, 240), Green);
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 1);
+
+    sprite->GetTransform()->SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(PixelAt(*Frame(), 135 + 48, 240), Green);
+    sprite->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    _engine.Step();
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 3) << "a tint is a change too";
+
+    Device().Invalidate();
+    _engine.Step();
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 4);
+}
+
 TEST_F(SdlDeviceTest, TheSpriteWithTheSmallerZIsInFront) {
     SpriteRenderer* red = AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
     SpriteRenderer* green = AddSprite("green", SolidSprite(Green, 100, 100), {0.5f, 0.0f, -1.0f});
@@ -230,25 +255,37 @@ TEST_F(SdlDeviceTest, FocusEscapeAndTheCloseButtonReachTheApplication) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(SdlDeviceTest, SoundsPlayThroughTheMixer) {
+TEST_F(SdlDeviceTest, SoundsPlayThroughTheMixerAndAreFreedWithTheirClip) {
     if (!Device().HasAudio()) {
         GTEST_SKIP() << "no audio driver (run with SDL_AUDIODRIVER=dummy)";
     }
-    std::vector<float> samples(4410, 0.1f);
-    AudioClip clip = CreateAudioClip("beep", 22050, 1, samples);
-    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
-    source->SetClip(clip);
-    source->Play();
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(Device().GetAudioClipCount(), 1u) << "converted to the mixer's format once";
-    source->Play();
-    EXPECT_EQ(Device().GetAudioClipCount(), 1u);
-    _engine.StepSeconds(0.25f);
-    EXPECT_FALSE(source->IsPlaying());
-    source->SetClip(nullptr);
-    clip.reset();
-    Device().PurgeUnused();
-    EXPECT_EQ(Device().GetAudioClipCount(), 0u);
+    // A clip to convert, and one already in the mixer's format that plays from its own samples.
+    const struct {
+        int Rate;
+        int Channels;
+    } formats[] = {{22050, 2}, {44100, 1}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.Rate);
+        std::vector<float> samples(static_cast<std::size_t>(format.Rate * format.Channels / 5), 0.1f);
+        AudioClip clip = CreateAudioClip("beep", format.Rate, format.Channels, samples);
+        auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+        source->SetClip(clip);
+        source->Play();
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_EQ(Device().GetAudioClipCount(), 1u) << "made ready for the mixer once";
+        source->Play();
+        EXPECT_EQ(Device().GetAudioClipCount(), 1u);
+        Device().PurgeUnused();
+        EXPECT_EQ(Device().GetAudioClipCount(), 1u) << "still in use";
+        _engine.StepSeconds(0.25f);
+        EXPECT_FALSE(source->IsPlaying());
+        source->SetClip(nullptr);
+        const std::weak_ptr<const AudioClipAsset> watch = clip;
+        clip.reset();
+        Device().PurgeUnused();
+        EXPECT_EQ(Device().GetAudioClipCount(), 0u);
+        EXPECT_TRUE(watch.expired()) << "the device keeps no clip alive once it is gone elsewhere";
+    }
 }
 
 TEST_F(SdlDeviceTest, OffscreenThereIsNoClipboardBrowserOrMessageBox) {
