@@ -87,7 +87,14 @@ StartedGame::StartedGame(const AppOptions& options) {
     _gameLoad = LoadGameAfterFramework();
 }
 
-StartedGame::~StartedGame() = default;
+StartedGame::~StartedGame() {
+    _gameLoad = {};
+    _context.reset();
+    // A run shorter than the start-up's background work waits for it here, so that no
+    // worker is still painting or synthesizing while the process tears its statics down.
+    BlockPuzzle::Art::SpriteLibrary::GetEntries();
+    BlockPuzzle::Sounds::SoundBank::GetMusic();
+}
 
 int RunGame(const AppOptions& options) {
     try {

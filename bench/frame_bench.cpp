@@ -144,10 +144,20 @@ BENCHMARK(BM_DrawOnlyBusySprites)->Arg(0)->Arg(100)->Arg(300)->Arg(600)->Unit(be
 void BM_FrameBusySprites(benchmark::State& state) {
     BusyScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        scene.Device().Invalidate(); // drawn, as if something had moved
         scene.Context().StepFrame();
     }
 }
 BENCHMARK(BM_FrameBusySprites)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The same scene with nothing changing: the device skips the frame already on screen.
+void BM_QuietFrameBusySprites(benchmark::State& state) {
+    BusyScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.Context().StepFrame();
+    }
+}
+BENCHMARK(BM_QuietFrameBusySprites)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first drawn frame on the SDL device offscreen, the engine alone.
 void BM_EngineStartupToFirstFrame(benchmark::State& state) {
@@ -342,6 +352,7 @@ void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
     options.WindowWidth = Width;
     options.WindowHeight = Height;
     for (auto _ : state) {
+        const int framesBefore = Engine::Time::GetFrameCount();
         auto game = std::make_unique<App::StartedGame>(options);
         bool gameDrawn = false;
         const Engine::Subscription loaded = Engine::SceneManager::OnSceneLoaded().Subscribe(
@@ -349,7 +360,7 @@ void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
         // The scene loads in a frame that then draws it.
         game->GetContext().RunUntil([&gameDrawn] { return gameDrawn; });
         state.PauseTiming();
-        state.counters["frames"] = static_cast<double>(Engine::Time::GetFrameCount());
+        state.counters["frames"] = static_cast<double>(Engine::Time::GetFrameCount() - framesBefore);
         state.counters["paint_ms"] = BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds();
         state.counters["sound_synthesis_ms"] = BlockPuzzle::Sounds::SoundBank::GetSynthesisMilliseconds();
         game.reset();

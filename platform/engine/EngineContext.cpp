@@ -224,10 +224,11 @@ void EngineContext::RunUntilQuit() {
 void EngineContext::RunUntil(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     // Until the first frame that shows something, frames are not held to the frame rate: a
-    // start-up scene that draws nothing yet runs its steps back to back, so the first
-    // picture comes as soon as it is ready. Bounded, so a start-up that never draws cannot
-    // keep a core busy for long.
+    // start-up scene that draws nothing yet steps every millisecond (its waits are mostly
+    // on worker threads), so the first picture comes as soon as it is ready. Bounded, so a
+    // start-up that never draws goes back to the frame rate soon.
     constexpr auto StartupWithoutPacing = std::chrono::seconds(1);
+    constexpr auto StartupStep = std::chrono::milliseconds(1);
     const auto started = Clock::now();
     bool shown = false;
     auto last = started;
@@ -254,7 +255,8 @@ void EngineContext::RunUntil(const std::function<bool()>& done) {
             break;
         }
         if (!shown && after - started < StartupWithoutPacing) {
-            next = after;
+            std::this_thread::sleep_for(StartupStep);
+            next = Clock::now();
             continue;
         }
         next += period;

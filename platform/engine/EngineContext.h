@@ -89,7 +89,7 @@ public:
     void RunUntilQuit();
     /// Frames as RunUntilQuit runs them until `done` (asked before each frame and after it)
     /// is true. Until a frame draws something (at most for the first second), frames
-    /// follow each other without waiting for the frame rate.
+    /// follow each other a millisecond apart instead of at the frame rate.
     void RunUntil(const std::function<bool()>& done);
 
     /// The tween library's per-frame step, called after LateUpdate with the scaled and the

@@ -168,6 +168,7 @@ void SdlDevice::DrawFrame(const DrawList& frame) {
     if (s.IsOnScreen(frame)) {
         return;
     }
+    s.Textures->BeginFrame();
     s.Video->BeginFrame(frame.Clear);
     SdlDetail::DrawQuads(s.Video->GetRenderer(), *s.Textures, frame);
     s.Video->EndFrame();

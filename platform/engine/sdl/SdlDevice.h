@@ -42,6 +42,10 @@ public:
     ServiceStatus OpenUrl(std::string_view url) override;
     MessageBoxResult ShowMessageBox(const MessageBoxDef& def) override;
 
+    /// A picture's converted copies are freed once it has not been drawn for this many drawn
+    /// frames (frames skipped as already on screen do not count), even while it is owned.
+    static constexpr std::uint64_t UnusedPictureFrames = 600;
+
     // For tests and tools.
     bool IsOffscreen() const { return !HasWindow(); }
     /// Draws the next frame even when it is the frame already on screen (a frame equal to

@@ -128,6 +128,7 @@ SdlTextures::Entry* SdlTextures::Find(const std::shared_ptr<const TextureData>& 
         }
         found = _entries.emplace(key, entry).first;
     }
+    found->second.LastDrawn = _drawnFrames;
     return found->second.Failed ? nullptr : &found->second;
 }
 
@@ -243,7 +244,7 @@ SDL_Texture* SdlTextures::Get(SDL_Renderer* renderer, const std::shared_ptr<cons
 
 void SdlTextures::Purge() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.Owner.expired()) {
+        if (it->second.Owner.expired() || _drawnFrames - it->second.LastDrawn > SdlDevice::UnusedPictureFrames) {
             Free(it->second);
             it = _entries.erase(it);
         } else {

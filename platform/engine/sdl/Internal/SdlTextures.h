@@ -13,6 +13,7 @@
 // the last few tints of each texture are kept (a steady tint costs nothing after its first
 // frame; a fade makes one surface per frame while it runs).
 #include "platform/engine/DrawList.h"
+#include "platform/engine/sdl/SdlDevice.h"
 
 #include <SDL.h>
 
@@ -55,7 +56,11 @@ public:
     void SetFrameSurface(SDL_Surface* frame) { _frame = frame; }
     /// True when every use shares one upload (not software), so each quad sets its tint.
     bool SharesUploads() const { return !_software; }
-    /// Frees the uploads whose textures are gone.
+    /// Counts a drawn frame (frames skipped as already on screen do not count).
+    void BeginFrame() { ++_drawnFrames; }
+    /// Frees the uploads whose textures are gone, and those of pictures not drawn in the
+    /// last SdlDevice::UnusedPictureFrames drawn frames (a skin no longer shown, a finished
+    /// effect); such a picture is converted again if it comes back.
     void Purge();
     /// Frees every upload (the renderer is going away).
     void Clear();
@@ -86,6 +91,7 @@ private:
         std::array<ScaledSurface, ScaledKept> Scaled{}; ///< for scaled direct copies, the latest sizes
         bool Opaque = false;
         bool Failed = false;                ///< bad pixels or a failed upload; logged once
+        std::uint64_t LastDrawn = 0;        ///< the drawn frame that last used it
     };
     Entry* Find(const std::shared_ptr<const TextureData>& texture);
     void Convert(const TextureData& texture, std::uint32_t tint = 0xFFFFFFFFu);
@@ -98,6 +104,7 @@ private:
     std::unordered_map<const TextureData*, Entry> _entries;
     std::vector<std::uint32_t> _scratch; ///< converted pixels of the upload in progress
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
+    std::uint64_t _drawnFrames = 0;
     bool _smooth;
     bool _software;
     SDL_Surface* _frame; ///< not owned

@@ -187,6 +187,25 @@ TEST_F(SdlDeviceTest, ATextureIsUploadedOnceAndFreedWhenItsLastSpriteIsGone) {
     EXPECT_EQ(Device().GetTextureCount(), 0u);
 }
 
+TEST_F(SdlDeviceTest, APictureNotDrawnForLongIsFreedAndMadeAgainWhenItReturns) {
+    Sprite kept = SolidSprite(Green, 10, 10); // still owned: a skin no longer shown
+    SpriteRenderer* hidden = AddSprite("hidden", kept, {-1.0f, 0.0f, 0.0f});
+    SpriteRenderer* moving = AddSprite("moving", SolidSprite(Red, 10, 10), {1.0f, 0.0f, 0.0f});
+    _engine.Step();
+    EXPECT_EQ(Device().GetTextureCount(), 2u);
+    hidden->GetGameObject()->SetActive(false);
+    // Frames skipped as already on screen do not count: keep something moving.
+    for (std::uint64_t i = 0; i <= SdlDevice::UnusedPictureFrames + 1; ++i) {
+        moving->GetTransform()->SetPosition({1.0f, (i % 2 == 0) ? 0.5f : 0.0f, 0.0f});
+        _engine.Step();
+    }
+    Device().PurgeUnused();
+    EXPECT_EQ(Device().GetTextureCount(), 1u) << "only the moving picture's copies are left";
+    hidden->GetGameObject()->SetActive(true);
+    EXPECT_EQ(PixelAt(*Frame(), 135 - 48, 240), Green);
+    EXPECT_EQ(Device().GetTextureCount(), 2u);
+}
+
 TEST_F(SdlDeviceTest, TheFrameFollowsAScreenResize) {
     AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(Frame()->Width, 270);
