@@ -116,11 +116,15 @@ TEST_P(GameSceneScreenshotTest, AKnownBoardRendersWithTheSquaresColourAtItsCells
     }
 }
 
-TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockWhereItIsThenDrawn) {
+TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockAndClearsTheLineItCompletes) {
     Engine::ScopedLogMute mute;
     GameSceneFixture scene(ConfigureOffscreen);
     auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
-    scene.SetBoard(std::vector<std::string>(8, "........"), {Shape::CC, Shape::A, Shape::DDD});
+    // Row 3 lacks cells 27 to 29, which the bar of three fills; cell 0 stays as it is.
+    std::vector<std::string> rows(8, "........");
+    rows[0] = "X.......";
+    rows[3] = "XXX...XX";
+    scene.SetBoard(rows, {Shape::CC, Shape::A, Shape::DDD});
     scene.Step();
     BlockPuzzle::BlockView* bar = scene.Pool().GetBlockViews().at(1); // the middle slot: the first shape
     ASSERT_EQ(bar->GetName(), "CC");
@@ -138,23 +142,27 @@ TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockWhereItIsThen
     if (folder != nullptr) {
         device.SaveScreenshot(std::filesystem::path(folder) / "drag-wood.png");
     }
+    const std::int32_t scoreBefore = scene.Game().GetModel()->GetHeader().CurrentScore;
     scene.Pointer(Engine::PointerPhase::Up, pointer);
     scene.StepSeconds(0.2f);
-    for (int index : {27, 28, 29}) {
-        EXPECT_FALSE(scene.Game().GetModel()->GetBoard().IsCellFree(index)) << index;
+    EXPECT_EQ(scene.Game().GetModel()->GetHeader().CurrentScore - scoreBefore, 3 + 10) << "three squares, one line";
+    for (int index = 24; index < 32; ++index) {
+        EXPECT_TRUE(scene.Game().GetModel()->GetBoard().IsCellFree(index)) << index;
     }
-    scene.Step();
+    scene.StepSeconds(2.0f); // the clearing animation, to its end
     const auto frame = device.CaptureFrame();
     ASSERT_TRUE(frame);
     if (folder != nullptr) {
-        device.SaveScreenshot(std::filesystem::path(folder) / "placed-wood.png");
+        device.SaveScreenshot(std::filesystem::path(folder) / "cleared-wood.png");
     }
     const Engine::Sprite square = BlockPuzzle::Art::SpriteLibrary::Find("Textures/Common/Skins/Wood/woodBlockPhone");
     const float cellSize = scene.Board().CellSize;
-    for (int index : {27, 28, 29}) {
-        EXPECT_LT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(index), cellSize, square), 20.0) << index;
+    for (int index : {24, 27, 28, 29, 31}) {
+        EXPECT_GT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(index), cellSize, square), 20.0)
+            << "cleared " << index;
     }
-    EXPECT_GT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(30), cellSize, square), 20.0);
+    EXPECT_LT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(0), cellSize, square), 20.0)
+        << "a square of another row stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, GameSceneScreenshotTest,
