@@ -1,6 +1,7 @@
 #include "game/presentation/GameScene.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Blocks/BlockPoolView.h"
@@ -140,6 +141,7 @@ BoardView* MakeBoard(ISoundPlayer* sounds) {
     Engine::GameObject* object = Engine::GameObject::Create("Board");
     Engine::SpriteRenderer* background = AddSkinPicture(object, SkinPack::Element::Board);
     background->SetSortingOrder(-1); // behind the cells at the same depth
+    object->AddComponent<Plinth::Utilities::SpriteHorizontalLayout>(); // places the cells once
     auto* board = object->AddComponent<BoardView>();
     board->BoardCellTemplate = BoardTemplates::MakeBoardCellTemplate();
     board->BlockSquareTemplate = BoardTemplates::MakeBlockSquareTemplate();

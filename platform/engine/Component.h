@@ -13,6 +13,10 @@
 //   OnDestroy    once, in the end-of-frame flush after Destroy, only if Awake ran.
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: to every awake component
 //                that is not destroyed, when the application reports them.
+//   OnTransformChildrenChanged: to every awake component of an object that is not
+//                destroyed, when a child joins it (Create under it, SetParent) or leaves it
+//                (SetParent, or the end-of-frame flush that frees a destroyed child). A
+//                reparenting queued during a walk is heard when it is applied.
 //
 // Activation runs parent-first (an object's components, then its children, in order);
 // deactivation and destruction run children-first. Components may be added, objects
@@ -78,6 +82,7 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class SceneGraph;

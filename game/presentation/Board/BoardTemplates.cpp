@@ -1,5 +1,6 @@
 #include "game/presentation/Board/BoardTemplates.h"
 
+#include "Plinth/Utilities/SpriteLayout/SpriteLayoutElement.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Art/SpritePaths.h"
 #include "game/presentation/Board/BoardCellView.h"
@@ -34,6 +35,7 @@ ObjectTemplate MakeBoardCellTemplate() {
         auto* renderer = cell->AddComponent<Engine::SpriteRenderer>();
         cell->AddComponent<Engine::BoxCollider>();
         cell->AddComponent<BoardCellView>();
+        cell->AddComponent<Plinth::Utilities::SpriteLayoutElement>();
         auto* look = cell->AddComponent<CellSpriteChangeController>();
         look->spriteRenderer = Engine::Handle<Engine::SpriteRenderer>(renderer);
         return cell;

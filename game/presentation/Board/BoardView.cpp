@@ -1,6 +1,8 @@
 #include "game/presentation/Board/BoardView.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
+#include "Plinth/Utilities/SpriteLayout/SpriteLayoutElement.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
 #include "game/presentation/Layout/ScreenGeometry.h"
 #include "game/presentation/Skins/BlockSpriteChangeController.h"
@@ -57,6 +59,12 @@ void BoardView::DrawBoard(int size) {
     if (w <= 0.0f) {
         w = 1.0f;
     }
+    auto* layout = GetGameObject()->GetComponent<Plinth::Utilities::SpriteHorizontalLayout>();
+    if (layout != nullptr) {
+        layout->Size = c;
+        layout->Offset = c / 2.0f;
+        layout->NormalOffset = -c / 2.0f;
+    }
 
     _cells.resize(static_cast<std::size_t>(size * size));
     for (int row = 0; row < size; ++row) {
@@ -67,10 +75,9 @@ void BoardView::DrawBoard(int size) {
             }
             Engine::Transform* transform = object->GetTransform();
             transform->SetLocalScale({c / w, c / w, transform->GetLocalScale().z});
-            // Around the board's origin: ((column - k - 0.5) c, (k + 0.5 - row) c) is centred
-            // for an even size.
-            transform->SetLocalPosition({(static_cast<float>(column - k) - 0.5f) * c,
-                                         (static_cast<float>(k - row) + 0.5f) * c, transform->GetLocalPosition().z});
+            if (auto* element = object->GetComponent<Plinth::Utilities::SpriteLayoutElement>()) {
+                element->Offset = {static_cast<float>(column - k) * c, static_cast<float>(k - row) * c};
+            }
             if (auto* renderer = object->GetComponent<Engine::SpriteRenderer>()) {
                 renderer->SetSprite(IsCornerCell(column, row, size)
                                         ? GetBoardCellSpriteByCellPosition(column, row, size, false)
@@ -82,6 +89,23 @@ void BoardView::DrawBoard(int size) {
             _cells[static_cast<std::size_t>(row * size + column)] = Engine::Handle<BoardCellView>(
                 object->GetComponent<BoardCellView>());
         }
+    }
+
+    if (layout != nullptr) {
+        // The cells' places around the board's origin, (column - k - 0.5) c across and
+        // (k + 0.5 - row) c up: centred for an even size. Then the layout lets them be.
+        for (const Engine::Handle<BoardCellView>& handle : _cells) {
+            BoardCellView* cell = handle.Get();
+            auto* element = cell != nullptr ? cell->GetGameObject()->GetComponent<Plinth::Utilities::SpriteLayoutElement>()
+                                            : nullptr;
+            if (element == nullptr) {
+                continue;
+            }
+            Engine::Transform* transform = cell->GetTransform();
+            transform->SetPosition({element->Offset.x + layout->NormalOffset, element->Offset.y + layout->Offset,
+                                    transform->GetPosition().z});
+        }
+        layout->SetEnabled(false);
     }
 
     if (auto* background = GetGameObject()->GetComponent<Engine::SpriteRenderer>()) {

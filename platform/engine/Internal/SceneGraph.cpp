@@ -84,6 +84,7 @@ GameObject* SceneGraph::CreateObject(std::string name, GameObject* parent) {
     _state.Objects.Install(slot, std::move(owned));
     Attach(*object, parent);
     object->_activeInHierarchy = parent == nullptr || parent->_activeInHierarchy;
+    NotifyChildrenChanged(parent);
     return object;
 }
 
@@ -303,6 +304,7 @@ bool SceneGraph::SetParent(GameObject& object, GameObject* parent, bool worldPos
     if (object._parent == parent) {
         return true;
     }
+    GameObject* const oldParent = object._parent;
     Transform& t = object._transform;
     const Vector3 worldPosition = t.GetPosition();
     const float worldRotation = t.GetRotation();
@@ -339,7 +341,24 @@ bool SceneGraph::SetParent(GameObject& object, GameObject* parent, bool worldPos
             Deactivate(object);
         }
     }
+    // Told once the move has settled, activation included.
+    NotifyChildrenChanged(oldParent);
+    NotifyChildrenChanged(parent);
     return true;
+}
+
+void SceneGraph::NotifyChildrenChanged(GameObject* parent) {
+    if (parent == nullptr || parent->IsDestroyed()) {
+        return;
+    }
+    // Copied: a hook may add components to the parent.
+    const std::vector<Component*> components = parent->_components;
+    for (Component* c : components) {
+        if (c->IsDestroyed() || !c->_awoken) {
+            continue;
+        }
+        CallHook(*c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
+    }
 }
 
 void SceneGraph::DontDestroyOnLoad(GameObject& object) {
@@ -506,7 +525,7 @@ void SceneGraph::FinalizeTree(GameObject& object, std::vector<Object*>& toFree) 
     toFree.push_back(&object);
 }
 
-void SceneGraph::FreeAll(std::vector<Object*>& toFree) {
+std::vector<Handle<GameObject>> SceneGraph::FreeAll(std::vector<Object*>& toFree) {
     // Freed only after every OnDisable/OnDestroy of this flush ran, so a hook may still
     // touch another dying object through a raw pointer it kept. Sorted before freeing:
     // a freed object can no longer tell what it was.
@@ -527,11 +546,20 @@ void SceneGraph::FreeAll(std::vector<Object*>& toFree) {
         ++_freedComponents;
         _state.Objects.Free(c);
     }
+    std::vector<Handle<GameObject>> parents;
     for (GameObject* g : objects) {
         // Children are listed before their parent, so the parent is still there.
+        GameObject* parent = g->_parent;
         Detach(*g);
         _state.Objects.Free(g);
+        if (parent != nullptr && !parent->IsDestroyed()) {
+            const Handle<GameObject> handle = MakeHandle(parent);
+            if (std::find(parents.begin(), parents.end(), handle) == parents.end()) {
+                parents.push_back(handle);
+            }
+        }
     }
+    return parents;
 }
 
 void SceneGraph::FlushDestroyed() {
@@ -555,7 +583,11 @@ void SceneGraph::FlushDestroyed() {
                 }
             }
         }
-        FreeAll(toFree);
+        // Parents hear of lost children only now, so their hooks see just the children that
+        // remain; what those hooks destroy waits for the next flush.
+        for (const Handle<GameObject>& parent : FreeAll(toFree)) {
+            NotifyChildrenChanged(parent.Get());
+        }
     }
     _flushing = false;
     CompactComponents();

@@ -69,7 +69,9 @@ private:
     void MarkComponent(Component& component);
     void FinalizeTree(GameObject& object, std::vector<Object*>& toFree);
     void FinalizeComponent(Component& component, std::vector<Object*>& toFree);
-    void FreeAll(std::vector<Object*>& toFree);
+    /// Frees everything listed; returns the live parents that lost a child.
+    std::vector<Handle<GameObject>> FreeAll(std::vector<Object*>& toFree);
+    void NotifyChildrenChanged(GameObject* parent);
     void Detach(GameObject& object);
     void Attach(GameObject& object, GameObject* parent);
     bool IsInActivationWalk(const GameObject& object) const;

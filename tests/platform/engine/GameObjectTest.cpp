@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using namespace Engine;
 using BpTest::CallLog;
@@ -204,6 +205,62 @@ TEST_F(GameObjectTest, ReparentingDuringAnActivationWalkIsQueuedUntilItEnds) {
     EXPECT_EQ(child->GetParent(), other);
     EXPECT_THAT(other->GetChildren(), ElementsAre(child));
     EXPECT_EQ(parent->GetChildCount(), 0u);
+}
+
+// Logs "tag:N" on every children-changed call, N being the child count it saw.
+class ChildWatcher : public Component {
+public:
+    ChildWatcher(CallLog& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+
+protected:
+    void OnTransformChildrenChanged() override {
+        _log.push_back(_tag + ":" + std::to_string(GetGameObject()->GetChildCount()));
+    }
+
+private:
+    CallLog& _log;
+    std::string _tag;
+};
+
+TEST_F(GameObjectTest, AParentHearsWhenAChildJoinsOrLeaves) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    a->AddComponent<ChildWatcher>(_log, "a");
+    b->AddComponent<ChildWatcher>(_log, "b");
+
+    GameObject* child = GameObject::Create("Child", a);
+    EXPECT_THAT(Take(), ElementsAre("a:1"));
+    ASSERT_TRUE(child->SetParent(b));
+    EXPECT_THAT(Take(), ElementsAre("a:0", "b:1")) << "the old parent first";
+    ASSERT_TRUE(child->SetParent(b));
+    EXPECT_THAT(Take(), IsEmpty()) << "already its parent";
+
+    // A destroyed child leaves when the end-of-frame flush frees it, not at Destroy.
+    Destroy(child);
+    EXPECT_THAT(Take(), IsEmpty());
+    _engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("b:0"));
+
+    // Reparenting asked for during an activation walk is heard when it is applied.
+    a->SetActive(false);
+    GameObject* mover = GameObject::Create("Mover", a);
+    EXPECT_THAT(Take(), ElementsAre("a:1")) << "an awake component hears while its object is inactive";
+    AddRecorder(mover, "m")->OnEnableDo = [&] { mover->SetParent(b); };
+    a->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("m.Awake", "m.OnEnable", "a:0", "b:1"));
+
+    // Nothing is heard by a parent destroyed with its child, nor by a component not yet awake.
+    GameObject* doomed = GameObject::Create("Doomed");
+    doomed->AddComponent<ChildWatcher>(_log, "d");
+    GameObject::Create("Inside", doomed);
+    GameObject* sleeper = GameObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<ChildWatcher>(_log, "s");
+    GameObject::Create("Dream", sleeper);
+    EXPECT_THAT(Take(), ElementsAre("d:1"));
+    Destroy(doomed);
+    _engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("m.Start", "m.Update", "m.LateUpdate"));
 }
 
 TEST_F(GameObjectTest, ReparentingMovesActivationAndKeepsTheWorldPosition) {

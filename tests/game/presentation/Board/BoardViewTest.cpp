@@ -18,6 +18,8 @@
 #include "platform/tween/Tween.h"
 #include "../PresentationTestSupport.h"
 
+#include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,6 +118,12 @@ TEST_F(BoardViewTest, TheGridIsCentredOnTheBoardWithCornerPicturesAndCellSizedCo
     }
     EXPECT_EQ(Board().GetCellPositionByIndex(64), Vector3{});
     EXPECT_EQ(Board().GetCellPositionByIndex(-1), Vector3{});
+    // The board's row layout placed the cells once and then let them be.
+    const auto* layout = Board().GetGameObject()->GetComponent<Plinth::Utilities::SpriteHorizontalLayout>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FALSE(layout->IsEnabled());
+    _scene.Step(5);
+    EXPECT_NEAR(Board().GetCellPositionByIndex(0).x, board.x - 3.5f * c, 1e-4f);
 
     // The cells' own pictures as drawn: the corners and the central one.
     auto pictureOf = [&](int index) {
