@@ -145,6 +145,16 @@ void SdlDevice::PollEvents(std::vector<DeviceEvent>& out) {
              event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             _impl->Last.Valid = false; // what the window showed may be gone
         }
+        // The window's points to the frame's pixels (the letterbox may scale and shift it).
+        if (event.type == SDL_MOUSEMOTION) {
+            const SDL_Point at = _impl->Video->WindowToFrame(event.motion.x, event.motion.y);
+            event.motion.x = at.x;
+            event.motion.y = at.y;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            const SDL_Point at = _impl->Video->WindowToFrame(event.button.x, event.button.y);
+            event.button.x = at.x;
+            event.button.y = at.y;
+        }
         SdlDetail::TranslateEvent(event, height, out);
     }
 }

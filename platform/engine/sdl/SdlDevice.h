@@ -1,10 +1,12 @@
 #pragma once
-// The SDL device: a resizable portrait window letterboxed to the screen's size, or an
-// offscreen surface drawn by SDL's software renderer (tests, screenshots) with no video
-// subsystem at all; both draw the same frame. Sound through SDL2_mixer, texts through
-// SDL2_ttf with the DejaVu fonts, PNG screenshots through SDL2_image. The window's
-// focus, minimize and close button, Escape and the left mouse button reach the engine as
-// device events. A frame equal to the one on screen is not drawn again. Clipboard, links and message boxes exist only with a window.
+// The SDL device: a frame of the screen's size drawn in software (SDL's software renderer
+// and direct copies of run-length-encoded pictures), shown letterboxed in a resizable
+// portrait window, or kept offscreen (tests, screenshots) with no video subsystem at all;
+// both draw the same frame. Sound through SDL2_mixer, texts through SDL2_ttf with the
+// DejaVu fonts, PNG screenshots through SDL2_image. The window's focus, minimize and close
+// button, Escape and the left mouse button reach the engine as device events. A frame
+// equal to the one on screen is not drawn again. Clipboard, links and message boxes
+// exist only with a window.
 // Its SDL state sits behind an opaque member; this header carries no SDL type.
 #include "platform/engine/Device.h"
 

@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/Internal/SdlTextures.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/sdl/FrameGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,9 +287,8 @@ void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& fr
         if (q.Texture == nullptr || !*q.Texture) {
             continue;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(q.Source.x)), static_cast<int>(std::lround(q.Source.y)),
-                           static_cast<int>(std::lround(q.Source.width)),
-                           static_cast<int>(std::lround(q.Source.height))};
+        const PixelRect pixels = SourcePixels(q.Source, **q.Texture);
+        const SDL_Rect src{pixels.X, pixels.Y, pixels.Width, pixels.Height};
         const bool turned = q.Angle != 0.0f || q.FlipX || q.FlipY;
         const bool tinted = (q.R & q.G & q.B & q.A) != 0xFF;
         const bool ownSize = !turned && q.Width == static_cast<float>(src.w) && q.Height == static_cast<float>(src.h);

@@ -5,7 +5,7 @@
 //
 // In software a texture is uploaded once per way it is drawn: copied at its own size,
 // stretched or turned, and tinted, so one texture never switches SDL's blitter back and
-// forth. Offscreen, a copy at its own size, untinted (most of a frame), skips the renderer:
+// forth. A copy at its own size, untinted (most of a frame), skips the renderer:
 // it is blitted from a run-length-encoded surface straight onto the frame's surface, which
 // skips transparent runs and copies opaque ones whole; the renderer's own textures are
 // never run-length encoded when they have alpha, and blend every pixel several times slower.
@@ -30,7 +30,7 @@ enum class TextureUse : std::uint8_t { Plain, Stretched, Tinted };
 class SdlTextures {
 public:
     /// `software`: one upload per use (above); else one upload for every use.
-    /// `frame`: the offscreen frame's surface for direct copies, or null.
+    /// `frame`: the frame's surface for direct copies, or null.
     SdlTextures(bool smooth, bool software, SDL_Surface* frame)
         : _smooth(smooth), _software(software), _frame(frame) {}
     ~SdlTextures() { Clear(); }
@@ -50,9 +50,9 @@ public:
     /// size (a size seen once, as in a zoom, is not worth a copy) or when it cannot be made.
     SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
                                   int width, int height);
-    /// The offscreen frame's surface, or null with a window.
+    /// The frame's surface, or null.
     SDL_Surface* GetFrameSurface() const { return _frame; }
-    /// Points direct copies at a new frame surface (the offscreen frame was remade).
+    /// Points direct copies at a new frame surface (the frame was remade).
     void SetFrameSurface(SDL_Surface* frame) { _frame = frame; }
     /// True when every use shares one upload (not software), so each quad sets its tint.
     bool SharesUploads() const { return !_software; }

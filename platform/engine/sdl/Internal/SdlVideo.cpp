@@ -1,6 +1,7 @@
 #include "platform/engine/sdl/Internal/SdlVideo.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/sdl/FrameGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const DeviceDef& def) {
     int windowW = width;
     int windowH = height;
     FitToDisplay(windowW, windowH);
+    // The window shows the frame drawn in software, as offscreen, copied to its surface:
+    // no GPU context, whose driver alone would cost tens of milliseconds at launch and
+    // tens of megabytes resident for a 540 x 960 picture (SDL would otherwise back the
+    // window's surface with one too).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     video->_window = SDL_CreateWindow(def.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW,
                                       windowH, SDL_WINDOW_RESIZABLE);
     if (video->_window == nullptr) {
@@ -43,30 +49,23 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const DeviceDef& def) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(video->_window, std::max(1, width / 4), std::max(1, height / 4));
-    video->_renderer =
-        SDL_CreateRenderer(video->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (video->_renderer == nullptr) {
-        video->_renderer = SDL_CreateRenderer(video->_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (video->_renderer == nullptr) {
-        LogSdlError("Cannot make a renderer for the window");
+    const SDL_Surface* screen = SDL_GetWindowSurface(video->_window);
+    if (screen == nullptr) {
+        LogSdlError("Cannot draw to the window");
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(video->_renderer, &info) == 0) {
-        video->_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        WriteLog(LogType::Log, std::string("Renderer: ") + info.name, "device");
+    // The frame in the window's own 32-bit format when it has one, so showing it is a copy.
+    if (screen->format->BitsPerPixel == 32) {
+        video->_frameFormat = screen->format->format;
     }
-    if (!video->MakeTarget(width, height)) {
+    if (!video->MakeOffscreen(width, height)) {
         return nullptr;
     }
+    WriteLog(LogType::Log, "Renderer: software, shown on the window's surface", "device");
     return video;
 }
 
 SdlVideo::~SdlVideo() {
-    if (_target != nullptr) {
-        SDL_DestroyTexture(_target);
-    }
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -79,7 +78,7 @@ SdlVideo::~SdlVideo() {
 }
 
 bool SdlVideo::MakeOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, _frameFormat);
     if (surface == nullptr) {
         LogSdlError("Cannot make the offscreen surface of " + std::to_string(width) + " x " + std::to_string(height));
         return false;
@@ -96,33 +95,12 @@ bool SdlVideo::MakeOffscreen(int width, int height) {
     if (_surface != nullptr) {
         SDL_FreeSurface(_surface);
     }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE); // shown on the window by copying
     _surface = surface;
     _renderer = renderer;
     _software = true;
     _width = width;
     _height = height;
-    return true;
-}
-
-bool SdlVideo::MakeTarget(int width, int height) {
-    if (_target != nullptr) {
-        SDL_DestroyTexture(_target);
-        _target = nullptr;
-    }
-    _width = width;
-    _height = height;
-    // Letterboxed: the frame keeps the screen's aspect whatever the window's shape, and
-    // SDL maps the mouse into the frame's pixels.
-    if (SDL_RenderSetLogicalSize(_renderer, width, height) != 0) {
-        LogSdlError("Cannot letterbox the window");
-    }
-    if (SDL_RenderTargetSupported(_renderer)) {
-        _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    }
-    if (_target == nullptr) {
-        WriteLog(LogType::Warning, "The renderer draws straight to the window; screenshots are not available",
-                 "device");
-    }
     return true;
 }
 
@@ -133,35 +111,63 @@ bool SdlVideo::Resize(int width, int height, bool& failed) {
     if (width == _width && height == _height) {
         return false;
     }
-    if (IsOffscreen()) {
-        failed = !MakeOffscreen(width, height);
-        return !failed;
-    }
-    MakeTarget(width, height);
-    return false;
+    failed = !MakeOffscreen(width, height);
+    return !failed;
 }
 
 void SdlVideo::BeginFrame(Color clear) {
-    if (_target != nullptr) {
-        SDL_SetRenderTarget(_renderer, _target);
-    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void SdlVideo::EndFrame() {
+    SDL_RenderFlush(_renderer); // the surface is the frame once the queue has run
     if (IsOffscreen()) {
-        SDL_RenderFlush(_renderer); // the surface is the frame once the queue has run
         return;
     }
-    if (_target != nullptr) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255); // the letterbox bars
-        SDL_RenderClear(_renderer);
-        SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
+    SDL_Surface* screen = SDL_GetWindowSurface(_window); // made again after a resize
+    if (screen == nullptr) {
+        if (!_presentFailed) {
+            LogSdlError("Cannot show the frame in the window");
+            _presentFailed = true;
+        }
+        return;
     }
-    SDL_RenderPresent(_renderer);
+    // Letterboxed: the frame keeps the screen's aspect whatever the window's shape.
+    const PixelRect box = Letterbox(screen->w, screen->h, _width, _height);
+    SDL_Rect to{box.X, box.Y, box.Width, box.Height};
+    if (to.w != screen->w || to.h != screen->h) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0)); // the bars
+    }
+    bool shown = false;
+    if (to.w == _width && to.h == _height) {
+        shown = SDL_BlitSurface(_surface, nullptr, screen, &to) == 0;
+    } else if (screen->format->format == _surface->format->format) {
+        shown = SDL_SoftStretchLinear(_surface, nullptr, screen, &to) == 0;
+    }
+    if (!shown) {
+        SDL_Rect scaled = to;
+        shown = SDL_BlitScaled(_surface, nullptr, screen, &scaled) == 0;
+    }
+    if (!shown || SDL_UpdateWindowSurface(_window) != 0) {
+        if (!_presentFailed) {
+            LogSdlError("Cannot show the frame in the window");
+            _presentFailed = true;
+        }
+        return;
+    }
+    _presentFailed = false;
+}
+
+SDL_Point SdlVideo::WindowToFrame(int x, int y) const {
+    if (!IsOffscreen()) {
+        int windowW = 0;
+        int windowH = 0;
+        SDL_GetWindowSize(_window, &windowW, &windowH);
+        OuterToFrame(windowW, windowH, _width, _height, x, y);
+    }
+    return {x, y};
 }
 
 std::shared_ptr<TextureData> SdlVideo::ReadFrame() {
@@ -169,25 +175,15 @@ std::shared_ptr<TextureData> SdlVideo::ReadFrame() {
     frame->Width = _width;
     frame->Height = _height;
     frame->Pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
-    if (IsOffscreen()) {
-        if (SDL_ConvertPixels(_width, _height, _surface->format->format, _surface->pixels, _surface->pitch,
-                              SDL_PIXELFORMAT_RGBA8888, frame->Pixels.data(), _width * 4) != 0) {
-            LogSdlError("Cannot read the offscreen frame");
-            return nullptr;
-        }
-        return frame;
-    }
-    if (_target == nullptr) {
-        WriteLog(LogType::Error, "Cannot read the frame: this renderer draws straight to the window", "device");
-        return nullptr;
-    }
-    SDL_SetRenderTarget(_renderer, _target);
-    const int status =
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, frame->Pixels.data(), _width * 4);
-    SDL_SetRenderTarget(_renderer, nullptr);
-    if (status != 0) {
+    if (SDL_ConvertPixels(_width, _height, _surface->format->format, _surface->pixels, _surface->pitch,
+                          SDL_PIXELFORMAT_RGBA8888, frame->Pixels.data(), _width * 4) != 0) {
         LogSdlError("Cannot read the frame");
         return nullptr;
+    }
+    if (_surface->format->Amask == 0) {
+        for (std::uint32_t& pixel : frame->Pixels) {
+            pixel |= 0xFFu; // a window's frame has no alpha of its own: opaque
+        }
     }
     return frame;
 }

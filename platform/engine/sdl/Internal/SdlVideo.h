@@ -1,8 +1,8 @@
 #pragma once
-// The SDL device's picture: a resizable window whose frame is drawn into a texture of the
-// screen's size and letterboxed into the window, or, offscreen, a surface of the screen's
-// size with SDL's software renderer and no video subsystem at all. Both get the same
-// frame; the screenshot reads that frame at the screen's size.
+// The SDL device's picture: a surface of the screen's size drawn by SDL's software
+// renderer (and the device's direct copies), either kept offscreen, with no video
+// subsystem at all, or shown letterboxed in a resizable window through the window's own
+// surface. Both get the same frame; the screenshot reads that frame at the screen's size.
 #include "platform/engine/Device.h"
 #include "platform/engine/Sprite.h"
 
@@ -23,7 +23,7 @@ public:
     bool IsOffscreen() const { return _window == nullptr; }
     SDL_Renderer* GetRenderer() const { return _renderer; }
     SDL_Window* GetWindow() const { return _window; }
-    /// The offscreen frame's surface; null with a window.
+    /// The frame's surface, drawn in software with or without a window.
     SDL_Surface* GetFrameSurface() const { return _surface; }
     bool IsSoftware() const { return _software; }
     int GetWidth() const { return _width; }
@@ -34,21 +34,24 @@ public:
     bool Resize(int width, int height, bool& failed);
     /// Points drawing at the frame and clears it.
     void BeginFrame(Color clear);
-    /// Shows the frame (a window) or keeps it (offscreen).
+    /// Shows the frame in the window, letterboxed (offscreen: keeps it).
     void EndFrame();
     /// The last frame's pixels; null (logged) when they cannot be read.
     std::shared_ptr<TextureData> ReadFrame();
+    /// A window point (pixels from its top-left) in the frame's pixels, through the
+    /// letterbox; offscreen, the point itself.
+    SDL_Point WindowToFrame(int x, int y) const;
 
 private:
     SdlVideo() = default;
     bool MakeOffscreen(int width, int height);
-    bool MakeTarget(int width, int height);
 
     SDL_Window* _window = nullptr;     ///< null offscreen
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Surface* _surface = nullptr;   ///< offscreen frame
-    SDL_Texture* _target = nullptr;    ///< the window's frame; null when targets are not supported
+    SDL_Renderer* _renderer = nullptr; ///< software, drawing on the frame's surface
+    SDL_Surface* _surface = nullptr;   ///< the frame
+    Uint32 _frameFormat = SDL_PIXELFORMAT_ARGB8888;
     bool _software = false;
+    bool _presentFailed = false;       ///< logged once until showing works again
     int _width = 0;
     int _height = 0;
 };
