@@ -233,29 +233,14 @@ Engine::AudioClip Buffer::Finish(std::string name, float peak, bool normalize) c
     for (std::size_t i = 0; i < fadeOut; ++i) {
         out[out.size() - 1 - i] *= Ramp(static_cast<float>(i) / static_cast<float>(fadeOut));
     }
-    static_assert(ClipSampleRate == 2 * SampleRate && ClipChannels == 1);
-    auto toSample = [](float s) {
-        const float v = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
-        return static_cast<std::int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
-    };
-    auto at = [&out](std::size_t i, std::ptrdiff_t offset) {
-        const auto j = static_cast<std::ptrdiff_t>(i) + offset;
-        return j < 0 || j >= static_cast<std::ptrdiff_t>(out.size()) ? 0.0f : out[static_cast<std::size_t>(j)];
-    };
     auto clip = std::make_shared<Engine::AudioClipAsset>();
     clip->Name = std::move(name);
-    clip->SampleRate = ClipSampleRate;
-    clip->Channels = ClipChannels;
-    clip->Samples.resize(out.size() * 2);
+    clip->SampleRate = SampleRate;
+    clip->Channels = 1;
+    clip->Samples.resize(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
-        // Twice the rate: each rendered sample, then the cubic midpoint to the next one
-        // (the last midpoint leads into silence, so the clip still ends on zero).
-        const std::int16_t even = toSample(out[i]);
-        const std::int16_t odd =
-            i + 1 == out.size() ? 0
-                                : toSample((9.0f * (at(i, 0) + at(i, 1)) - at(i, -1) - at(i, 2)) / 16.0f);
-        clip->Samples[i * 2] = even;
-        clip->Samples[i * 2 + 1] = odd;
+        const float v = std::clamp(out[i], -1.0f, 1.0f) * 32767.0f;
+        clip->Samples[i] = static_cast<std::int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
     }
     return clip;
 }

@@ -10,12 +10,10 @@
 
 namespace BlockPuzzle::Sounds {
 
-/// Frames per second the synthesizer renders at (enough for chimes and knocks, half the work).
+/// Frames per second of every clip the game makes: 16-bit mono at the mixer's own format
+/// (the game's sounds are all mono and band-limited well below this rate's limit), so the
+/// device plays the clips' samples as they are, with no converted copy.
 inline constexpr int SampleRate = 22050;
-/// Every finished clip is 16-bit mono at the mixer's own rate (the game's sounds are all
-/// mono), so the device plays the clips' samples as they are, with no converted copy.
-inline constexpr int ClipSampleRate = 2 * SampleRate;
-inline constexpr int ClipChannels = 1;
 
 /// One partial of a tone: a multiple of the tone's frequency, its share of the amplitude,
 /// and how fast it dies (amplitude falls by e every 1 / Decay seconds; 0 holds).
@@ -62,7 +60,7 @@ public:
 
     /// Scales the mix so that its peak is `peak` (when louder, or always with `normalize`),
     /// fades the first and last milliseconds to exactly zero, and makes the engine clip
-    /// (16-bit mono at ClipSampleRate, every other frame interpolated).
+    /// (16-bit mono at SampleRate).
     Engine::AudioClip Finish(std::string name, float peak = 0.8f, bool normalize = true) const;
 
 private:

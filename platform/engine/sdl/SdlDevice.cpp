@@ -171,6 +171,14 @@ void SdlDevice::DrawFrame(const DrawList& frame) {
         s.Last.Valid = false;
         return;
     }
+    if (s.Video->Retarget()) {
+        s.Textures->Clear(); // made with the renderer that was replaced
+        s.Textures->SetFrameSurface(s.Video->GetFrameSurface());
+        s.Last.Valid = false;
+    }
+    if (s.Video->GetFrameSurface() == nullptr) {
+        return; // logged where it failed
+    }
     if (++s.FramesSincePurge >= PurgeEveryFrames) {
         s.FramesSincePurge = 0;
         s.Textures->Purge();

@@ -46,7 +46,7 @@ public:
 
     /// A picture's converted copies are freed once it has not been drawn for this many drawn
     /// frames (frames skipped as already on screen do not count), even while it is owned.
-    static constexpr std::uint64_t UnusedPictureFrames = 600;
+    static constexpr std::uint64_t UnusedPictureFrames = 180;
 
     // For tests and tools.
     bool IsOffscreen() const { return !HasWindow(); }

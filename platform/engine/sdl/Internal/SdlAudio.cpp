@@ -14,8 +14,11 @@ namespace Engine::SdlDetail {
 namespace {
 constexpr int MixerChannels = 32;
 constexpr int PurgeEvery = 64; // plays
-constexpr int MixerFrequency = 44100;
-constexpr int MixerChannelCount = 1; // the game's sounds are all mono: half the memory
+// The game's clips are made in this format (mono, band-limited below 11 kHz): they play
+// from their own samples, and SDL converts for the hardware as it streams.
+constexpr int MixerFrequency = 22050;
+constexpr int MixerChannelCount = 1;
+constexpr int MixerBufferFrames = 256; // about 12 ms: short enough that a sound follows the touch
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,10 +30,8 @@ SdlAudio::SdlAudio() {
         WriteLog(LogType::Warning, std::string("No audio: ") + SDL_GetError(), "device");
         return;
     }
-    // 512 frames: about 12 ms of latency, short enough that a sound follows the touch. The
-    // mixer always runs at this format (SDL converts for the hardware as it streams), so
-    // clips made in it are played from their own samples.
-    if (Mix_OpenAudioDevice(MixerFrequency, AUDIO_S16SYS, MixerChannelCount, 512, nullptr, 0) != 0) {
+    // Exactly this format, whatever the hardware's: clips made in it need no copy.
+    if (Mix_OpenAudioDevice(MixerFrequency, AUDIO_S16SYS, MixerChannelCount, MixerBufferFrames, nullptr, 0) != 0) {
         WriteLog(LogType::Warning, std::string("No audio: the mixer cannot open a device: ") + Mix_GetError(), "device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -69,38 +69,78 @@ SdlVideo::~SdlVideo() {
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
-    if (_surface != nullptr) {
-        SDL_FreeSurface(_surface);
+    if (_own != nullptr) {
+        SDL_FreeSurface(_own);
     }
     if (_window != nullptr) {
-        SDL_DestroyWindow(_window);
+        SDL_DestroyWindow(_window); // and the window's surface with it
     }
 }
 
-bool SdlVideo::MakeOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, _frameFormat);
-    if (surface == nullptr) {
-        LogSdlError("Cannot make the offscreen surface of " + std::to_string(width) + " x " + std::to_string(height));
-        return false;
-    }
+bool SdlVideo::DrawOn(SDL_Surface* surface) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
-        LogSdlError("Cannot make the offscreen renderer");
-        SDL_FreeSurface(surface);
+        LogSdlError("Cannot make the frame's renderer");
         return false;
     }
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
-    if (_surface != nullptr) {
-        SDL_FreeSurface(_surface);
+    _renderer = renderer;
+    _surface = surface;
+    _software = true;
+    return true;
+}
+
+bool SdlVideo::MakeOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, _frameFormat);
+    if (surface == nullptr) {
+        LogSdlError("Cannot make the frame's surface of " + std::to_string(width) + " x " + std::to_string(height));
+        return false;
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE); // shown on the window by copying
-    _surface = surface;
-    _renderer = renderer;
-    _software = true;
+    if (!DrawOn(surface)) {
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    if (_own != nullptr) {
+        SDL_FreeSurface(_own);
+    }
+    _own = surface;
     _width = width;
     _height = height;
+    return true;
+}
+
+bool SdlVideo::Retarget() {
+    if (IsOffscreen()) {
+        return false;
+    }
+    // The window's surface is the frame itself when it has the frame's size and a 32-bit
+    // format (a window that fits the desktop at the screen's size): nothing to copy, and
+    // no second frame in memory. Otherwise the frame is a surface of its own, letterboxed
+    // into the window. Asked every frame: a resized window's surface is made anew.
+    SDL_Surface* screen = SDL_GetWindowSurface(_window);
+    const bool direct = screen != nullptr && screen->format->BitsPerPixel == 32 && screen->w == _width &&
+                        screen->h == _height;
+    if (direct) {
+        if (_surface == screen) {
+            return false;
+        }
+        if (DrawOn(screen)) {
+            if (_own != nullptr) {
+                SDL_FreeSurface(_own);
+                _own = nullptr;
+            }
+            return true;
+        }
+    } else if (_own != nullptr && _surface == _own) {
+        return false;
+    }
+    // A frame of its own (the window's surface may already be gone); none, and no drawing,
+    // when even that cannot be made.
+    _surface = nullptr;
+    MakeOffscreen(_width, _height);
     return true;
 }
 
@@ -126,31 +166,31 @@ void SdlVideo::EndFrame() {
     if (IsOffscreen()) {
         return;
     }
-    SDL_Surface* screen = SDL_GetWindowSurface(_window); // made again after a resize
-    if (screen == nullptr) {
-        if (!_presentFailed) {
-            LogSdlError("Cannot show the frame in the window");
-            _presentFailed = true;
+    bool shown = true;
+    if (_surface != _own) {
+        shown = SDL_UpdateWindowSurface(_window) == 0; // the frame was drawn on the window's surface
+    } else if (SDL_Surface* screen = SDL_GetWindowSurface(_window)) {
+        // Letterboxed: the frame keeps the screen's aspect whatever the window's shape.
+        const PixelRect box = Letterbox(screen->w, screen->h, _width, _height);
+        SDL_Rect to{box.X, box.Y, box.Width, box.Height};
+        if (to.w != screen->w || to.h != screen->h) {
+            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0)); // the bars
         }
-        return;
-    }
-    // Letterboxed: the frame keeps the screen's aspect whatever the window's shape.
-    const PixelRect box = Letterbox(screen->w, screen->h, _width, _height);
-    SDL_Rect to{box.X, box.Y, box.Width, box.Height};
-    if (to.w != screen->w || to.h != screen->h) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0)); // the bars
-    }
-    bool shown = false;
-    if (to.w == _width && to.h == _height) {
-        shown = SDL_BlitSurface(_surface, nullptr, screen, &to) == 0;
-    } else if (screen->format->format == _surface->format->format) {
-        shown = SDL_SoftStretchLinear(_surface, nullptr, screen, &to) == 0;
+        bool copied = false;
+        if (to.w == _width && to.h == _height) {
+            copied = SDL_BlitSurface(_own, nullptr, screen, &to) == 0;
+        } else if (screen->format->format == _own->format->format) {
+            copied = SDL_SoftStretchLinear(_own, nullptr, screen, &to) == 0;
+        }
+        if (!copied) {
+            SDL_Rect scaled = to;
+            copied = SDL_BlitScaled(_own, nullptr, screen, &scaled) == 0;
+        }
+        shown = copied && SDL_UpdateWindowSurface(_window) == 0;
+    } else {
+        shown = false;
     }
     if (!shown) {
-        SDL_Rect scaled = to;
-        shown = SDL_BlitScaled(_surface, nullptr, screen, &scaled) == 0;
-    }
-    if (!shown || SDL_UpdateWindowSurface(_window) != 0) {
         if (!_presentFailed) {
             LogSdlError("Cannot show the frame in the window");
             _presentFailed = true;
@@ -171,6 +211,10 @@ SDL_Point SdlVideo::WindowToFrame(int x, int y) const {
 }
 
 std::shared_ptr<TextureData> SdlVideo::ReadFrame() {
+    if (_surface == nullptr) {
+        WriteLog(LogType::Error, "Cannot read the frame: there is none", "device");
+        return nullptr;
+    }
     auto frame = std::make_shared<TextureData>();
     frame->Width = _width;
     frame->Height = _height;

@@ -32,6 +32,10 @@ public:
     /// Makes the frame `width` by `height`. True when the renderer was replaced, which
     /// drops every texture made with the old one.
     bool Resize(int width, int height, bool& failed);
+    /// With a window, draws the next frames on the window's own surface when it has the
+    /// frame's size, else on a surface of the frame's own. True when that changed, which
+    /// replaces the renderer (dropping every texture made with the old one).
+    bool Retarget();
     /// Points drawing at the frame and clears it.
     void BeginFrame(Color clear);
     /// Shows the frame in the window, letterboxed (offscreen: keeps it).
@@ -45,10 +49,12 @@ public:
 private:
     SdlVideo() = default;
     bool MakeOffscreen(int width, int height);
+    bool DrawOn(SDL_Surface* surface);
 
     SDL_Window* _window = nullptr;     ///< null offscreen
     SDL_Renderer* _renderer = nullptr; ///< software, drawing on the frame's surface
-    SDL_Surface* _surface = nullptr;   ///< the frame
+    SDL_Surface* _surface = nullptr;   ///< the frame: _own, or the window's surface
+    SDL_Surface* _own = nullptr;       ///< a frame surface of its own, when one is needed
     Uint32 _frameFormat = SDL_PIXELFORMAT_ARGB8888;
     bool _software = false;
     bool _presentFailed = false;       ///< logged once until showing works again

@@ -43,8 +43,8 @@ TEST(SoundBankTest, EveryClipIsAudibleUnclippedAndStartsAndEndsAtZero) {
     for (const Engine::AudioClip& clip : EveryClip()) {
         ASSERT_NE(clip, nullptr);
         SCOPED_TRACE(clip->Name);
-        EXPECT_EQ(clip->SampleRate, BlockPuzzle::Sounds::ClipSampleRate);
-        EXPECT_EQ(clip->Channels, BlockPuzzle::Sounds::ClipChannels);
+        EXPECT_EQ(clip->SampleRate, BlockPuzzle::Sounds::SampleRate);
+        EXPECT_EQ(clip->Channels, 1);
         const Levels levels = Measure(*clip);
         EXPECT_GT(levels.Rms, 1000.0);            // clearly audible
         EXPECT_LT(levels.Peak, 32767 * 9 / 10);   // headroom: never at the rails
@@ -84,25 +84,9 @@ TEST(SynthTest, FinishNormalizesToThePeakAndFadesTheEdges) {
     buffer.AddTone(0.0f, 440.0f, 0.2f, 3.0f, BlockPuzzle::Sounds::Bell()); // far too loud on purpose
     const Engine::AudioClip clip = buffer.Finish("Loud", 0.5f);
     const Levels levels = Measure(*clip);
-    EXPECT_NEAR(levels.Peak, 16384, 164); // the interpolated frames may pass the rendered peak a little
+    EXPECT_NEAR(levels.Peak, 16384, 40);
     EXPECT_EQ(clip->Samples.front(), 0);
     EXPECT_EQ(clip->Samples.back(), 0);
-}
-
-TEST(SynthTest, FinishedClipsAreAtTwiceTheRenderedRateAndFollowTheWave) {
-    // A slow sine: each interpolated frame lies between its neighbours.
-    BlockPuzzle::Sounds::Buffer buffer(0.1f);
-    buffer.AddSweep(0.0f, 200.0f, 200.0f, 0.1f, 0.5f, 0.0f);
-    const Engine::AudioClip clip = buffer.Finish("Sine", 0.5f);
-    ASSERT_EQ(clip->Channels, 1);
-    ASSERT_EQ(clip->Samples.size(), buffer.Samples().size() * 2);
-    EXPECT_NEAR(clip->GetLength(), buffer.Seconds(), 1e-4);
-    for (std::size_t frame = 3; frame + 2 < clip->Samples.size(); frame += 2) {
-        const int before = clip->Samples[frame - 1];
-        const int after = clip->Samples[frame + 1];
-        EXPECT_GE(clip->Samples[frame], std::min(before, after) - 60) << frame;
-        EXPECT_LE(clip->Samples[frame], std::max(before, after) + 60) << frame;
-    }
 }
 
 } // namespace

@@ -282,7 +282,7 @@ TEST_F(SdlDeviceTest, SoundsPlayThroughTheMixerAndAreFreedWithTheirClip) {
     const struct {
         int Rate;
         int Channels;
-    } formats[] = {{22050, 2}, {44100, 1}};
+    } formats[] = {{44100, 2}, {22050, 1}};
     for (const auto& format : formats) {
         SCOPED_TRACE(format.Rate);
         std::vector<float> samples(static_cast<std::size_t>(format.Rate * format.Channels / 5), 0.1f);
