@@ -22,7 +22,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Memory.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlDevice.h"
@@ -249,14 +248,7 @@ public:
 
     /// SDL mouse events at a world point (window pixels, y down), seen at the next frame.
     static void Pointer(Engine::PointerPhase phase, Engine::Vector3 world) {
-        const Engine::Vector2 screen = Engine::Camera::GetMain()->WorldToScreenPoint(world).XY();
-        const int x = static_cast<int>(screen.x);
-        const int y = Engine::Screen::GetHeight() - 1 - static_cast<int>(screen.y);
-        if (phase == Engine::PointerPhase::Move) {
-            Engine::SdlEventInjector::PushMouseMotion(x, y);
-        } else {
-            Engine::SdlEventInjector::PushMouseButton(phase == Engine::PointerPhase::Down, x, y);
-        }
+        Engine::SdlEventInjector::PushPointer(phase, Engine::Camera::GetMain()->WorldToScreenPoint(world).XY());
     }
 
     SdlDevice& Device() { return static_cast<SdlDevice&>(_context->GetDevice()); }

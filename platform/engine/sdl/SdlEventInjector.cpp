@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/SdlEventInjector.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/engine/sdl/Internal/SdlInput.h"
 
 #include <SDL.h>
@@ -40,6 +41,15 @@ bool PushMouseMotion(int x, int y) {
     e.motion.x = x;
     e.motion.y = y;
     return Push(e);
+}
+
+bool PushPointer(PointerPhase phase, Vector2 screenPoint) {
+    const int x = static_cast<int>(screenPoint.x);
+    const int y = Screen::GetHeight() - 1 - static_cast<int>(screenPoint.y);
+    if (phase == PointerPhase::Move) {
+        return PushMouseMotion(x, y);
+    }
+    return PushMouseButton(phase == PointerPhase::Down, x, y);
 }
 
 bool PushKey(Key key, bool down) {

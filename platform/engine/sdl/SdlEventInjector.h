@@ -9,6 +9,9 @@ namespace Engine::SdlEventInjector {
 
 bool PushMouseButton(bool down, int x, int y);
 bool PushMouseMotion(int x, int y);
+/// The left button pressed or released, or the mouse moved, at a point in the engine's
+/// screen points (from the bottom-left, y up), as a person's mouse would report it.
+bool PushPointer(PointerPhase phase, Vector2 screenPoint);
 bool PushKey(Key key, bool down);
 bool PushFocus(bool gained);
 bool PushMinimized(bool minimized);

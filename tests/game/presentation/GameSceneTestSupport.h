@@ -17,7 +17,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/NullDevice.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/sdl/SdlEventInjector.h"
 #include "support/EngineTestContext.h"
 #include "tests/support/Generator/GeneratorScenarios.h"
@@ -106,13 +105,7 @@ public:
             Device().QueuePointer(phase, screen);
             return;
         }
-        const int x = static_cast<int>(screen.x);
-        const int y = Engine::Screen::GetHeight() - 1 - static_cast<int>(screen.y);
-        if (phase == Engine::PointerPhase::Move) {
-            Engine::SdlEventInjector::PushMouseMotion(x, y);
-        } else {
-            Engine::SdlEventInjector::PushMouseButton(phase == Engine::PointerPhase::Down, x, y);
-        }
+        Engine::SdlEventInjector::PushPointer(phase, screen);
     }
 
     BlockPuzzle::GameSceneObjects Scene;
