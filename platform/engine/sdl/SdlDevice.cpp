@@ -116,10 +116,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
     if (!impl->Video) {
         return nullptr;
     }
-    // Smooth scaling costs too much in software; there the art is drawn at its size.
-    impl->Textures =
-        std::make_unique<SdlDetail::SdlTextures>(!impl->Video->IsSoftware(), impl->Video->IsSoftware(),
-                                                 impl->Video->GetFrameSurface());
+    impl->Textures = std::make_unique<SdlDetail::SdlTextures>(impl->Video->GetFrameSurface());
     impl->Text = std::make_unique<SdlDetail::SdlText>();
     // Nobody listens to an offscreen run (tests, screenshots): the silent driver, unless the
     // environment names one.

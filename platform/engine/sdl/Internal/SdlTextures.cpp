@@ -98,7 +98,7 @@ SDL_Texture* SdlTextures::Upload(SDL_Renderer* renderer, const TextureData& text
         entry.Failed = true;
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, _smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest); // linear costs too much in software
     // An opaque picture is copied without blending (much faster in software); a tinted one
     // may be faded, so it always blends.
     SDL_SetTextureBlendMode(t, opaque && use != TextureUse::Tinted ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -227,9 +227,6 @@ SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, Entry& e
 
 SDL_Texture* SdlTextures::Get(SDL_Renderer* renderer, const std::shared_ptr<const TextureData>& texture,
                               TextureUse use, bool& opaque) {
-    if (!_software) {
-        use = TextureUse::Tinted; // one upload, blending and tinted per quad
-    }
     Entry* found = Find(texture);
     if (found == nullptr) {
         return nullptr;
@@ -330,7 +327,7 @@ void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& fr
         if (texture == nullptr) {
             continue;
         }
-        if (use == TextureUse::Tinted || textures.SharesUploads()) {
+        if (use == TextureUse::Tinted) {
             SDL_SetTextureColorMod(texture, q.R, q.G, q.B);
             SDL_SetTextureAlphaMod(texture, q.A);
         }

@@ -3,7 +3,7 @@
 // it and freed once every owner of the TextureData is gone. Keyed by address; the weak
 // reference tells a live texture from a new one that took a freed one's address.
 //
-// In software a texture is uploaded once per way it is drawn: copied at its own size,
+// A texture is uploaded to the software renderer once per way it is drawn: copied at its own size,
 // stretched or turned, and tinted, so one texture never switches SDL's blitter back and
 // forth. A copy at its own size, untinted (most of a frame), skips the renderer:
 // it is blitted from a run-length-encoded surface straight onto the frame's surface, which
@@ -29,10 +29,8 @@ enum class TextureUse : std::uint8_t { Plain, Stretched, Tinted };
 
 class SdlTextures {
 public:
-    /// `software`: one upload per use (above); else one upload for every use.
     /// `frame`: the frame's surface for direct copies, or null.
-    SdlTextures(bool smooth, bool software, SDL_Surface* frame)
-        : _smooth(smooth), _software(software), _frame(frame) {}
+    explicit SdlTextures(SDL_Surface* frame) : _frame(frame) {}
     ~SdlTextures() { Clear(); }
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -54,8 +52,6 @@ public:
     SDL_Surface* GetFrameSurface() const { return _frame; }
     /// Points direct copies at a new frame surface (the frame was remade).
     void SetFrameSurface(SDL_Surface* frame) { _frame = frame; }
-    /// True when every use shares one upload (not software), so each quad sets its tint.
-    bool SharesUploads() const { return !_software; }
     /// Counts a drawn frame (frames skipped as already on screen do not count).
     void BeginFrame() { ++_drawnFrames; }
     /// Frees the uploads whose textures are gone, and those of pictures not drawn in the
@@ -105,8 +101,6 @@ private:
     std::vector<std::uint32_t> _scratch; ///< converted pixels of the upload in progress
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
     std::uint64_t _drawnFrames = 0;
-    bool _smooth;
-    bool _software;
     SDL_Surface* _frame; ///< not owned
 };
 

@@ -88,7 +88,6 @@ bool SdlVideo::DrawOn(SDL_Surface* surface) {
     }
     _renderer = renderer;
     _surface = surface;
-    _software = true;
     return true;
 }
 

@@ -25,7 +25,6 @@ public:
     SDL_Window* GetWindow() const { return _window; }
     /// The frame's surface, drawn in software with or without a window.
     SDL_Surface* GetFrameSurface() const { return _surface; }
-    bool IsSoftware() const { return _software; }
     int GetWidth() const { return _width; }
     int GetHeight() const { return _height; }
 
@@ -56,7 +55,6 @@ private:
     SDL_Surface* _surface = nullptr;   ///< the frame: _own, or the window's surface
     SDL_Surface* _own = nullptr;       ///< a frame surface of its own, when one is needed
     Uint32 _frameFormat = SDL_PIXELFORMAT_ARGB8888;
-    bool _software = false;
     bool _presentFailed = false;       ///< logged once until showing works again
     int _width = 0;
     int _height = 0;
