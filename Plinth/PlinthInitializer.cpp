@@ -3,7 +3,6 @@
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/AppDeclinations/Version.h"
 #include "Plinth/Debug.h"
-#include "Plinth/DebugPalette.h"
 #include "Plinth/EventManager.h"
 #include "Plinth/Exceptions.h"
 #include "Plinth/Modules/ANRWatchCat/AnrWatchCatController.h"
@@ -54,6 +53,9 @@ namespace {
 
 using Modules::RemoteConfig::IRemoteConfigSystem;
 using Modules::RemoteConfig::RemoteConfigSystem;
+
+// The start-up's Firebase wait lines are pure cyan, not the palette's softer one.
+constexpr Engine::Color FirebaseWaitColour{0.0f, 1.0f, 1.0f, 1.0f};
 
 /// The module's instance, or a failure that the module step turns into the Error status.
 template <class T>
@@ -302,7 +304,7 @@ Engine::Routine PlinthInitializer::InitializeModule(std::shared_ptr<ModuleInfo> 
 
     const Engine::Handle<Engine::Component> instance = info->Instance;
     if (dynamic_cast<Modules::Firebase::FirebaseModule*>(instance.Get()) != nullptr) {
-        Debug::Log("Waiting Firebase module being initialized...", DebugPalette::Cyan, "");
+        Debug::Log("Waiting Firebase module being initialized...", FirebaseWaitColour, "");
         // A module destroyed meanwhile will never finish: stop waiting for it.
         auto finished = [instance] {
             auto* firebase = dynamic_cast<Modules::Firebase::FirebaseModule*>(instance.Get());
@@ -311,7 +313,7 @@ Engine::Routine PlinthInitializer::InitializeModule(std::shared_ptr<ModuleInfo> 
         if (!finished()) {
             co_await Engine::WaitUntil(finished);
         }
-        Debug::Log("Firebase module initialization finished", DebugPalette::Cyan, "");
+        Debug::Log("Firebase module initialization finished", FirebaseWaitColour, "");
     }
     if (dynamic_cast<IRemoteConfigSystem*>(instance.Get()) != nullptr) {
         Debug::Log("Waiting Remote config being initializing...");

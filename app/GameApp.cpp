@@ -36,6 +36,9 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
     def.Application.IsDebugBuild = options.DebugDevice;
     def.Application.Device = options.Tablet ? Engine::DeviceClass::Tablet : Engine::DeviceClass::Phone;
     def.Application.DetectLanguage = true;
+    // A run of N frames waits for the outside world's answers (the SDKs' start, the remote
+    // values) frame by frame, so its picture does not depend on how busy the machine is.
+    def.FramesWaitForOutsideWork = options.Frames > 0;
     return def;
 }
 
@@ -113,7 +116,7 @@ int RunGame(const AppOptions& options) {
         context.RunUntilQuit();
         return 0;
     } catch (const Engine::EngineContextError& e) {
-        std::fprintf(stderr, "blockpuzzle: cannot start: %s\n", e.what());
+        std::fprintf(stderr, "blockpuzzle: %s\n", e.what());
         return 1;
     } catch (const std::exception& e) {
         Engine::WriteLog(Engine::LogType::Exception, e.what(), "app");

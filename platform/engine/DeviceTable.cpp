@@ -6,11 +6,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
 namespace {
 std::unique_ptr<IDevice> CreateNullDevice(const DeviceDef& def) { return std::make_unique<NullDevice>(def); }
+
+std::string g_startFailure;
 
 // In order of preference. Devices with a window come first; "null" is last and is never
 // picked without being named.
@@ -44,6 +47,9 @@ std::unique_ptr<IDevice> CreateDevice(std::string_view name, const DeviceDef& de
             return nullptr;
         }
         auto device = record->Create(def);
+        if (device == nullptr && !g_startFailure.empty()) {
+            return nullptr; // the context's error carries the device's reason
+        }
         if (device == nullptr) {
             WriteLog(LogType::Error, "Device \"" + std::string(name) + "\" could not start", "device");
             return nullptr;
@@ -60,8 +66,15 @@ std::unique_ptr<IDevice> CreateDevice(std::string_view name, const DeviceDef& de
             return device;
         }
     }
-    WriteLog(LogType::Error, "No device could start; name one explicitly (\"null\" runs without a window)", "device");
+    if (g_startFailure.empty()) {
+        WriteLog(LogType::Error, "No device could start; name one explicitly (\"null\" runs without a window)",
+                 "device");
+    }
     return nullptr;
 }
+
+void SetDeviceStartFailure(std::string why) { g_startFailure = std::move(why); }
+
+std::string TakeDeviceStartFailure() { return std::exchange(g_startFailure, {}); }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -23,5 +24,11 @@ const DeviceRecord* FindDeviceRecord(std::string_view name);
 /// Creates the device `name` ("" for the first row that starts, never "null"). Logs the
 /// choice once; null (logged) when the name is unknown or no device could start.
 std::unique_ptr<IDevice> CreateDevice(std::string_view name, const DeviceDef& def);
+
+/// A device that cannot start says why in words for the user ("no display: ..."); the
+/// context's start-up error carries it. Main thread only.
+void SetDeviceStartFailure(std::string why);
+/// The reason set since the last call, then cleared; empty when none was set.
+std::string TakeDeviceStartFailure();
 
 } // namespace Engine

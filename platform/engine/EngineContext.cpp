@@ -6,12 +6,14 @@
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OutsideWork.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -56,14 +58,21 @@ EngineContext::EngineContext(EngineContextDef def) : _state(std::make_unique<Eng
         throw EngineContextError("the data folder \"" + def.DataFolder.string() + "\" cannot be used; pick a writable folder");
     }
     _state->DataFolder = def.DataFolder;
+    _state->Clock.RealClock = std::move(def.RealClock);
+    _state->Clock.RealStart = _state->Clock.RealClock ? _state->Clock.RealClock() : std::chrono::steady_clock::now();
+    _state->FramesWaitForOutsideWork = def.FramesWaitForOutsideWork;
     // The screen is the device's design size, with a density that matches the device class.
     Screen::Configure(Screen::DefaultsFor(app.Device, def.DeviceSettings.Width, def.DeviceSettings.Height));
 
     if (def.Device) {
         _state->Device = std::move(def.Device);
     } else {
+        TakeDeviceStartFailure();
         _state->Device = CreateDevice(def.DeviceName, def.DeviceSettings);
         if (!_state->Device) {
+            if (std::string why = TakeDeviceStartFailure(); !why.empty()) {
+                throw EngineContextError(why);
+            }
             throw EngineContextError("device \"" + def.DeviceName + "\" could not start; see the log for why");
         }
     }
@@ -211,7 +220,29 @@ void EngineContext::StepFrame(float deltaSeconds) {
 }
 
 void EngineContext::RunFrames(int count) {
+    // An answer the outside world owes (a fetch, an SDK's start) is waited for before the
+    // frame, so it arrives on the same frame on an idle and on a loaded machine. Bounded
+    // on the real clock: a silent server costs a second a frame until its own time-out
+    // (on the same real clock) gives up, and never more than the budget for the run.
+    constexpr auto WaitPerFrame = std::chrono::seconds(1);
+    constexpr auto WaitBudget = std::chrono::seconds(30);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration waited{};
+    bool budgetSpent = false;
     for (int i = 0; i < count && !Application::IsQuitRequested(); ++i) {
+        if (_state->FramesWaitForOutsideWork && !budgetSpent && OutsideWork::GetPendingCount() > 0) {
+            const auto before = Clock::now();
+            OutsideWork::WaitUntilIdle(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::min<Clock::duration>(WaitPerFrame, WaitBudget - waited)));
+            waited += Clock::now() - before;
+            if (waited >= WaitBudget) {
+                budgetSpent = true;
+                WriteLog(LogType::Warning,
+                         "RunFrames: answers from the outside world still pending after 30 s; the frames go on "
+                         "without waiting for them",
+                         "engine");
+            }
+        }
         StepFrame();
     }
 }

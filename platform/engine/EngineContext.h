@@ -7,7 +7,8 @@
 // with a temporary data folder and step frames by hand. Main thread only.
 //
 // One frame (StepFrame), in this order:
-//   1. clock: frame count + 1, delta and time advance (game time by the time scale)
+//   1. clock: frame count + 1, delta and time advance (game time by the time scale); the
+//      real clock is sampled
 //   2. input: device events; pointer/key state; focus, pause, quit and low memory are
 //      reported to Application (components get OnApplicationFocus/Pause at once)
 //   3. Start for components that became enabled and active since the last frame, then
@@ -25,6 +26,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -56,6 +58,12 @@ struct EngineContextDef {
     PrefsStorage Prefs = PrefsStorage::Sqlite;
     /// The other application settings; DataFolder, TargetFrameRate and Platform above win.
     ApplicationDef Application;
+    /// The monotonic clock of real-time waits (time-outs on the outside world); empty:
+    /// std::chrono::steady_clock. Tests give a hand-stepped one.
+    std::function<std::chrono::steady_clock::time_point()> RealClock;
+    /// RunFrames waits, before each frame, for the outside world's pending answers
+    /// (OutsideWork), so that N frames show the same thing however loaded the machine is.
+    bool FramesWaitForOutsideWork = false;
 };
 
 /// Thrown by the constructor when a context cannot start (another one is current, no data
@@ -83,6 +91,8 @@ public:
     /// One frame of `deltaSeconds` (unscaled). Refused (logged) when called from inside a
     /// frame; a negative or non-finite delta counts as 0.
     void StepFrame(float deltaSeconds);
+    /// `count` frames back to back; with FramesWaitForOutsideWork, each waits first for the
+    /// outside world's pending answers (on the real clock, bounded).
     void RunFrames(int count);
     /// Frames until Application::Quit() or the device reports quit, paced by the wall clock
     /// when the device has one; then Application::NotifyQuitting().

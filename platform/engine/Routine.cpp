@@ -111,7 +111,7 @@ void RoutineRunner::SetWait(Detail::RoutineRun& run, Detail::WaitSpec spec) {
     if (spec.Kind == Detail::WaitKind::Seconds) {
         run.ResumeAt = _clock.Time + spec.Seconds;
     } else if (spec.Kind == Detail::WaitKind::SecondsRealtime) {
-        run.ResumeAt = _clock.Realtime + spec.Seconds;
+        run.ResumeAt = _clock.ReadRealtime() + spec.Seconds;
     }
     run.Wait = std::move(spec);
 }

@@ -11,17 +11,33 @@
 
 namespace Engine {
 
-DelayedCall DelayedCallQueue::Add(const FrameClock& clock, float seconds, std::function<void()> action,
-                                  bool unscaled, Component* owner) {
+namespace {
+double Now(const FrameClock& clock, DelayClock kind, bool scheduling) {
+    switch (kind) {
+    case DelayClock::UnscaledTime:
+        return clock.UnscaledTime;
+    case DelayClock::RealTime:
+        // Due times are counted from the real clock read now, and compared with the frame's
+        // sample of it, so a call never ends early.
+        return scheduling ? clock.ReadRealtime() : clock.Realtime;
+    case DelayClock::GameTime:
+        break;
+    }
+    return clock.Time;
+}
+} // namespace
+
+DelayedCall DelayedCallQueue::Add(const FrameClock& clock, double seconds, std::function<void()> action,
+                                  DelayClock kind, Component* owner) {
     auto state = std::make_shared<Detail::DelayedCallState>();
-    if (!std::isfinite(seconds) || seconds < 0.0f) {
-        seconds = 0.0f;
+    if (!std::isfinite(seconds) || seconds < 0.0) {
+        seconds = 0.0;
     }
     Entry entry;
     entry.State = state;
     entry.Action = std::move(action);
-    entry.Unscaled = unscaled;
-    entry.Due = (unscaled ? clock.UnscaledTime : clock.Time) + seconds;
+    entry.Kind = kind;
+    entry.Due = Now(clock, kind, true) + seconds;
     entry.Bound = owner != nullptr;
     entry.Owner = MakeHandle(owner);
     _entries.push_back(std::move(entry));
@@ -37,7 +53,7 @@ void DelayedCallQueue::RunDue(const FrameClock& clock) {
         if (!entry.State->Pending) {
             continue;
         }
-        const double now = entry.Unscaled ? clock.UnscaledTime : clock.Time;
+        const double now = Now(clock, entry.Kind, false);
         if (now < entry.Due) {
             waiting.push_back(std::move(entry));
             continue;
@@ -70,7 +86,7 @@ void DelayedCallQueue::Clear() {
 }
 
 namespace {
-DelayedCall Schedule(Component* owner, float seconds, std::function<void()> action, bool unscaledTime) {
+DelayedCall Schedule(Component* owner, double seconds, std::function<void()> action, DelayClock kind) {
     EngineState* state = CurrentState();
     if (state == nullptr) {
         WriteLog(LogType::Error, "CallLater refused: no engine context is current", "engine");
@@ -83,19 +99,26 @@ DelayedCall Schedule(Component* owner, float seconds, std::function<void()> acti
     if (!action) {
         return {};
     }
-    return state->DelayedCalls.Add(state->Clock, seconds, std::move(action), unscaledTime, owner);
+    return state->DelayedCalls.Add(state->Clock, seconds, std::move(action), kind, owner);
 }
 } // namespace
 
 DelayedCall CallLater(float seconds, std::function<void()> action, bool unscaledTime) {
-    return Schedule(nullptr, seconds, std::move(action), unscaledTime);
+    return Schedule(nullptr, seconds, std::move(action), unscaledTime ? DelayClock::UnscaledTime : DelayClock::GameTime);
 }
 
 DelayedCall CallLater(Component* owner, float seconds, std::function<void()> action, bool unscaledTime) {
     if (owner == nullptr || owner->IsDestroyed()) {
         return {}; // bound to nothing: it would only be skipped
     }
-    return Schedule(owner, seconds, std::move(action), unscaledTime);
+    return Schedule(owner, seconds, std::move(action), unscaledTime ? DelayClock::UnscaledTime : DelayClock::GameTime);
+}
+
+DelayedCall CallLaterRealtime(Component* owner, std::chrono::milliseconds delay, std::function<void()> action) {
+    if (owner == nullptr || owner->IsDestroyed()) {
+        return {};
+    }
+    return Schedule(owner, std::chrono::duration<double>(delay).count(), std::move(action), DelayClock::RealTime);
 }
 
 } // namespace Engine

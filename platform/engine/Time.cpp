@@ -26,7 +26,7 @@ float Time::GetUnscaledTime() {
 }
 float Time::GetRealtimeSinceStartup() {
     const EngineState* s = CurrentState();
-    return s != nullptr ? static_cast<float>(s->Clock.Realtime) : 0.0f;
+    return s != nullptr ? static_cast<float>(s->Clock.ReadRealtime()) : 0.0f;
 }
 int Time::GetFrameCount() {
     const EngineState* s = CurrentState();

@@ -1,6 +1,8 @@
 #pragma once
-// The frame clock of the current engine context. It advances only in StepFrame, by the
-// frame's delta (scaled by the time scale for game time), so tests step it exactly.
+// The frame clock of the current engine context. Game time advances only in StepFrame, by
+// the frame's delta (scaled by the time scale for game time), so tests step it exactly.
+// Real time is the monotonic clock (EngineContextDef::RealClock), which stepping does not
+// move: waits on the outside world use it, animations and game delays never do.
 // All values are 0 without a current context. Main thread only.
 
 namespace Engine {
@@ -14,7 +16,7 @@ public:
     /// Scaled seconds since the context started, at the start of this frame.
     static float GetTime();
     static float GetUnscaledTime();
-    /// Unscaled seconds since the context started (the stepped clock; wall time when paced).
+    /// Monotonic real seconds since the context started, read now.
     static float GetRealtimeSinceStartup();
     /// Frames stepped so far; 1 during the first frame.
     static int GetFrameCount();

@@ -9,7 +9,6 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Debug.h"
-#include "Plinth/DebugPalette.h"
 #include "Plinth/Exceptions.h"
 #include "Plinth/Module.h"
 #include "Plinth/Modules/Firebase/FirebaseModule.h"
@@ -242,8 +241,7 @@ TEST_F(PlinthInitializerTest, ADisabledModuleIsNotWaitedForNorMadeReady) {
     auto firebase = initializer->GetModules().Find("Firebase");
     EXPECT_EQ(firebase->GetInitializingStatus(), ModuleStatus::Disabled);
     EXPECT_EQ(_steps, std::vector<std::string>{"Next"}) << "no wait followed";
-    EXPECT_FALSE(Logged(log, Plinth::Debug::RichText("Waiting Firebase module being initialized...",
-                                                     Plinth::DebugPalette::Cyan, "")));
+    EXPECT_FALSE(Logged(log, "[<b></b>]: <color=#00FFFFFF>Waiting Firebase module being initialized...</color>"));
     EXPECT_EQ(firebase->InitializingException, nullptr);
 }
 
@@ -312,8 +310,7 @@ TEST_F(PlinthInitializerTest, TheFirebaseStepWaitsFrameByFrameUntilFirebaseHasFi
                                   [&] { firebase->Begin(); });
         i.AddModule("Next", Step("Next"));
     });
-    EXPECT_TRUE(Logged(log, Plinth::Debug::RichText("Waiting Firebase module being initialized...",
-                                                    Plinth::DebugPalette::Cyan, "")));
+    EXPECT_TRUE(Logged(log, "[<b></b>]: <color=#00FFFFFF>Waiting Firebase module being initialized...</color>"));
     Frames(5);
     EXPECT_TRUE(_steps.empty());
     EXPECT_FALSE(initializer->IsInitialized());
@@ -321,8 +318,7 @@ TEST_F(PlinthInitializerTest, TheFirebaseStepWaitsFrameByFrameUntilFirebaseHasFi
     // Firebase keeps its own status: the start-up shows what it reports, even after the step.
     firebase->Finish(ModuleStatus::Error);
     Frames();
-    EXPECT_TRUE(Logged(log, Plinth::Debug::RichText("Firebase module initialization finished",
-                                                    Plinth::DebugPalette::Cyan, "")));
+    EXPECT_TRUE(Logged(log, "[<b></b>]: <color=#00FFFFFF>Firebase module initialization finished</color>"));
     EXPECT_EQ(_steps, std::vector<std::string>{"Next"});
     auto entry = initializer->GetModules().Find("Firebase");
     EXPECT_EQ(entry->GetInitializingStatus(), ModuleStatus::Ready);

@@ -141,19 +141,18 @@ void RemoteConfigSystem::StartFetch(std::uint64_t fetchId) {
         fetch = Task<bool>::FromException(std::current_exception());
     }
     if (_fetchTimeout.count() > 0 && !fetch.IsCompleted()) {
-        // Start-up waits on the first fetch without a limit of its own.
-        const float seconds = std::chrono::duration<float>(_fetchTimeout).count();
+        // Start-up waits on the first fetch without a limit of its own. The answer comes in
+        // real time, so the time-out counts real time: frames stepped fast must not end it.
         const auto timeout = _fetchTimeout;
-        _timeoutCall = Engine::CallLater(
-            this, seconds,
+        _timeoutCall = Engine::CallLaterRealtime(
+            this, timeout,
             [this, fetchId, timeout] {
                 if (_activeFetchId != fetchId) {
                     return;
                 }
                 Debug::LogError(Format("{0}: no answer within {1} ms", RemoteConfigFetchError, timeout.count()));
                 FinishFetching(fetchId, false, ModuleStatus::Warning);
-            },
-            true);
+            });
     }
     fetch.ContinueWith([shared = _shared, fetchId](const Task<bool>& ended) {
         ThreadManager::RunOnMainThread([shared, fetchId, ended] {

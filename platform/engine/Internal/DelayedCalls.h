@@ -18,7 +18,7 @@ public:
     DelayedCallQueue& operator=(const DelayedCallQueue&) = delete;
     ~DelayedCallQueue() { Clear(); }
 
-    DelayedCall Add(const FrameClock& clock, float seconds, std::function<void()> action, bool unscaled,
+    DelayedCall Add(const FrameClock& clock, double seconds, std::function<void()> action, DelayClock kind,
                     Component* owner);
     /// Runs every call that is due; calls added meanwhile wait for the next run.
     void RunDue(const FrameClock& clock);
@@ -30,7 +30,7 @@ private:
         std::shared_ptr<Detail::DelayedCallState> State;
         std::function<void()> Action;
         double Due = 0.0;
-        bool Unscaled = false;
+        DelayClock Kind = DelayClock::GameTime;
         bool Bound = false;
         Handle<Component> Owner;
     };

@@ -41,6 +41,7 @@ public:
     std::vector<DeviceEvent> EventBuffer;
     SceneSystems Systems; ///< renderers, colliders, cameras, particles, pointer targets, the draw list
     bool InFrame = false;
+    bool FramesWaitForOutsideWork = false; ///< see EngineContextDef
 };
 
 /// The current context's state, or null.

@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/SdlDevice.h"
 
+#include "platform/engine/DeviceTable.h"
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/Internal/SdlAudio.h"
@@ -86,6 +87,15 @@ struct SdlDevice::Impl {
     }
 };
 
+namespace {
+// True when SDL's video driver shows windows to someone: not its offscreen or dummy one.
+bool HasDisplay() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    return current != nullptr && SDL_strcmp(current, "offscreen") != 0 && SDL_strcmp(current, "dummy") != 0 &&
+           SDL_strcmp(current, "evdev") != 0;
+}
+} // namespace
+
 SdlDevice::SdlDevice(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 SdlDevice::~SdlDevice() = default;
@@ -106,12 +116,27 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
+    if (!def.Offscreen && driver == nullptr && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        // Nothing to show a window on; asking SDL would only probe every driver first.
+        WriteLog(LogType::Log, "No display: neither DISPLAY nor WAYLAND_DISPLAY is set", "device");
+        SetDeviceStartFailure("no display: use --headless or --screenshot");
+        return nullptr;
+    }
     const Uint32 subsystems = def.Offscreen ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_InitSubSystem(subsystems) != 0) {
         WriteLog(LogType::Error, std::string("SDL cannot start: ") + SDL_GetError(), "device");
         return nullptr;
     }
     impl->Subsystems = subsystems;
+    if (!def.Offscreen && driver == nullptr && !HasDisplay()) {
+        // With no display SDL falls back to a driver whose window nobody can see: the game
+        // would run unseen forever. Say so and stop instead.
+        // The user reads the reason once, from the app; the log keeps the driver SDL chose.
+        WriteLog(LogType::Log, std::string("No display: SDL's video driver is \"") + SDL_GetCurrentVideoDriver() + "\"",
+                 "device");
+        SetDeviceStartFailure("no display: use --headless or --screenshot");
+        return nullptr;
+    }
     impl->Video = SdlDetail::SdlVideo::Create(def);
     if (!impl->Video) {
         return nullptr;

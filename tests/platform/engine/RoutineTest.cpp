@@ -81,7 +81,7 @@ protected:
     }
 
     Steps _steps;
-    BpTest::EngineTestContext _engine;
+    BpTest::EngineTestContext _engine{{}, BpTest::RealTime::FollowsSteps}; // real-time waits follow the frames
     GameObject* _object = nullptr;
     Owner* _owner = nullptr;
 };

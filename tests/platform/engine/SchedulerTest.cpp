@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ protected:
         return [this, what] { _calls.push_back(what + "@" + std::to_string(Time::GetFrameCount())); };
     }
 
-    BpTest::EngineTestContext _engine;
+    BpTest::EngineTestContext _engine{{}, BpTest::RealTime::Manual};
     std::vector<std::string> _calls;
 };
 
@@ -102,6 +103,32 @@ TEST_F(SchedulerTest, AThrowingCallIsLoggedAndTheOthersRun) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(SchedulerTest, RealTimeCallsIgnoreSteppedFramesAndTheTimeScale) {
+    auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+    const DelayedCall timeout = CallLaterRealtime(owner, std::chrono::milliseconds(200), Record("real"));
+    CallLater(0.2f, Record("game"));
+    Time::SetTimeScale(0.0f);
+    CallLater(0.1f, Record("unscaled"), true);
+    _engine.StepSeconds(1.0f, 100); // 100 s of frames in no real time at all
+    EXPECT_THAT(_calls, ElementsAre("unscaled@1"));
+    EXPECT_TRUE(timeout.IsPending());
+
+    _engine.AdvanceRealTime(std::chrono::milliseconds(199));
+    _engine.Step();
+    EXPECT_TRUE(timeout.IsPending());
+    _engine.AdvanceRealTime(std::chrono::milliseconds(1));
+    _engine.Step();
+    EXPECT_THAT(_calls, ElementsAre("unscaled@1", "real@102"));
+
+    // Bound to its owner like any other call.
+    const DelayedCall orphan = CallLaterRealtime(owner, std::chrono::milliseconds(0), Record("orphan"));
+    Destroy(owner->GetGameObject());
+    _engine.AdvanceRealTime(std::chrono::seconds(1));
+    _engine.Step(2);
+    EXPECT_FALSE(orphan.IsPending());
+    EXPECT_THAT(_calls, ElementsAre("unscaled@1", "real@102"));
+}
+
 TEST_F(SchedulerTest, PendingCallsAreDroppedWithTheContext) {
     const DelayedCall call = CallLater(1.0f, Record("never"));
     _engine.End();
@@ -121,7 +148,9 @@ TEST_F(SchedulerTest, TheClockSeparatesScaledAndUnscaledTime) {
     EXPECT_FLOAT_EQ(Time::GetUnscaledDeltaTime(), 0.5f);
     EXPECT_FLOAT_EQ(Time::GetTime(), 1.0f / 60.0f + 1.0f);
     EXPECT_FLOAT_EQ(Time::GetUnscaledTime(), 1.0f / 60.0f + 0.5f);
-    EXPECT_FLOAT_EQ(Time::GetRealtimeSinceStartup(), Time::GetUnscaledTime());
+    EXPECT_FLOAT_EQ(Time::GetRealtimeSinceStartup(), 0.0f) << "stepping frames does not move real time";
+    _engine.AdvanceRealTime(std::chrono::milliseconds(250));
+    EXPECT_FLOAT_EQ(Time::GetRealtimeSinceStartup(), 0.25f) << "read now, not at the frame's start";
 
     ScopedLogMute mute;
     Time::SetTimeScale(-1.0f);

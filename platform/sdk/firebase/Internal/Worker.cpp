@@ -1,11 +1,13 @@
 #include "platform/sdk/firebase/Internal/Worker.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OutsideWork.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -86,9 +88,16 @@ WorkerThread& Thread() {
 } // namespace
 
 void Worker::Post(std::function<void()> job) {
-    if (job) {
-        Thread().Post(std::move(job));
+    if (!job) {
+        return;
     }
+    // The game waits for this answer: it is pending from now until the job has run (and
+    // with it the continuations that queue the answer for the main thread).
+    auto pending = std::make_shared<Engine::OutsideWork::Token>(Engine::OutsideWork::Begin());
+    Thread().Post([job = std::move(job), pending] {
+        job();
+        pending->Release();
+    });
 }
 
 bool Worker::WaitIdle(std::chrono::milliseconds timeout) { return Thread().WaitIdle(timeout); }

@@ -115,7 +115,13 @@ public:
     int Requests = 0;
 };
 
-TEST_F(FirebaseModuleTest, TokenFetchWaitsForNetworkThenGivesUpAfterTenAttempts) {
+// The pause between token attempts is real time; here it follows the stepped frames.
+class FirebaseModuleSteppedRealTimeTest : public FirebaseModuleTest {
+protected:
+    FirebaseModuleSteppedRealTimeTest() { _realTime = BpTest::RealTime::FollowsSteps; }
+};
+
+TEST_F(FirebaseModuleSteppedRealTimeTest, TokenFetchWaitsForNetworkThenGivesUpAfterTenAttempts) {
     auto api = std::make_shared<FailingTokenRequests>();
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     FirebaseModule& firebase = StartFirebase(api);

@@ -50,7 +50,7 @@ class ModulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetStandIns();
-        _engine = std::make_unique<BpTest::EngineTestContext>(_configure);
+        _engine = std::make_unique<BpTest::EngineTestContext>(_configure, _realTime);
         Plinth::ThreadManager::Create();
         Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
     }
@@ -98,6 +98,8 @@ protected:
 
     /// Set before SetUp runs (in the derived constructor) to change the context definition.
     std::function<void(Engine::EngineContextDef&)> _configure;
+    /// Set before SetUp runs to give the waits on the outside world a hand clock.
+    BpTest::RealTime _realTime = BpTest::RealTime::System;
     std::unique_ptr<BpTest::EngineTestContext> _engine;
     std::unique_ptr<RemoteConfigDefaults> _defaults;
 };

@@ -250,36 +250,65 @@ TEST_F(RemoteConfigSystemTest, GetValueParsesRecordsAndRaisesOnTextThatDoesNotPa
 
 // --- over the Firebase stand-in ---------------------------------------------------------
 
-TEST_F(RemoteConfigSystemTest, FetchWithoutAnswerTimesOutOnTheEngineClock) {
-    // A server on 127.0.0.1 that holds every request until released.
-    BpTest::LocalHttpServer server([](const std::string&) { return BpTest::LocalHttpServer::Response{503, {}, {}, true}; });
-    ::Firebase::RemoteConfigSource::Set(server.Url("/config"));
-    StartFirebase(std::make_shared<FirebaseAPI>());
-    RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
-    remoteConfig.SetFetchTimeout(std::chrono::milliseconds(200));
-    int readyCount = 0;
-    auto token = remoteConfig.OnConfigReady().Subscribe([&] { ++readyCount; });
-    PlinthTest::LogCapture log;
-    remoteConfig.Initialize();
+// The fetch's time-out counts real time, on a hand clock here: thousands of frames stepped
+// while the server is silent must neither end the wait nor spoil a late answer.
+class RemoteConfigRealTimeTest : public RemoteConfigSystemTest {
+protected:
+    RemoteConfigRealTimeTest() { _realTime = BpTest::RealTime::Manual; }
 
-    // 200 ms of engine time is 12 frames at 60 per second; the fetch has not ended before.
-    ASSERT_TRUE(PumpUntil([&] { return remoteConfig.IsFetching(); }));
-    Engine().Step(5);
+    RemoteConfigSystem& StartHeldFetch(BpTest::LocalHttpServer& server) {
+        ::Firebase::RemoteConfigSource::Set(server.Url("/config"));
+        StartFirebase(std::make_shared<FirebaseAPI>());
+        RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
+        remoteConfig.SetFetchTimeout(std::chrono::milliseconds(200));
+        _readyToken = remoteConfig.OnConfigReady().Subscribe([this] { ++_readyCount; });
+        remoteConfig.Initialize();
+        EXPECT_TRUE(PumpUntil([&] { return remoteConfig.IsFetching(); }));
+        return remoteConfig;
+    }
+
+    Engine::Subscription _readyToken;
+    int _readyCount = 0;
+};
+
+TEST_F(RemoteConfigRealTimeTest, FetchWithoutAnswerTimesOutOnRealTimeNotOnSteppedFrames) {
+    BpTest::LocalHttpServer server([](const std::string&) { return BpTest::LocalHttpServer::Response{503, {}, {}, true}; });
+    RemoteConfigSystem& remoteConfig = StartHeldFetch(server);
+    PlinthTest::LogCapture log;
+
+    Engine().Step(2000); // half a minute of game time, no real time
     EXPECT_FALSE(remoteConfig.IsInitialFetchDone());
-    Engine().StepSeconds(0.25f);
+    Engine().AdvanceRealTime(std::chrono::milliseconds(150));
+    Engine().Step();
+    EXPECT_FALSE(remoteConfig.IsInitialFetchDone());
+    Engine().AdvanceRealTime(std::chrono::milliseconds(60));
     Engine().Step();
     EXPECT_TRUE(remoteConfig.IsInitialFetchDone());
     EXPECT_EQ(remoteConfig.GetStatus(), ModuleStatus::Warning);
     EXPECT_FALSE(remoteConfig.IsFetchSuccess());
-    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(_readyCount, 1);
     EXPECT_TRUE(LogHasPrefix(log, RemoteConfigSystem::RemoteConfigFetchError));
 
     // The late answer changes nothing.
     server.Release();
     ASSERT_TRUE(::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20)));
     Engine().Step(2);
-    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(_readyCount, 1);
     EXPECT_EQ(remoteConfig.GetStatus(), ModuleStatus::Warning);
+}
+
+TEST_F(RemoteConfigRealTimeTest, AnAnswerAfterFiftyMillisecondsWithThousandsOfFramesMeanwhileIsReady) {
+    BpTest::LocalHttpServer server([](const std::string&) {
+        return BpTest::LocalHttpServer::Response{200, R"({"word":"late"})", {}, true};
+    });
+    RemoteConfigSystem& remoteConfig = StartHeldFetch(server);
+    Engine().Step(2000);
+    Engine().AdvanceRealTime(std::chrono::milliseconds(50));
+    server.Release();
+    ASSERT_TRUE(PumpUntil([&] { return remoteConfig.IsInitialFetchDone(); }));
+    EXPECT_EQ(remoteConfig.GetStatus(), ModuleStatus::Ready);
+    EXPECT_TRUE(remoteConfig.IsFetchSuccess());
+    EXPECT_EQ(_readyCount, 1);
 }
 
 class RemoteConfigOverStandInTest : public RemoteConfigSystemTest {

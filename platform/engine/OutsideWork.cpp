@@ -1,0 +1,65 @@
+#include "platform/engine/OutsideWork.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace Engine::OutsideWork {
+namespace {
+
+struct Pending {
+    std::mutex Mutex;
+    std::condition_variable Idle;
+    std::size_t Count = 0;
+};
+
+Pending& State() {
+    static Pending pending;
+    return pending;
+}
+
+} // namespace
+
+Token& Token::operator=(Token&& other) noexcept {
+    if (this != &other) {
+        Release();
+        _held = other._held;
+        other._held = false;
+    }
+    return *this;
+}
+
+void Token::Release() {
+    if (!_held) {
+        return;
+    }
+    _held = false;
+    Pending& pending = State();
+    {
+        std::lock_guard lock(pending.Mutex);
+        --pending.Count;
+    }
+    pending.Idle.notify_all();
+}
+
+Token Begin() {
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    ++pending.Count;
+    Token token;
+    token._held = true;
+    return token;
+}
+
+std::size_t GetPendingCount() {
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    return pending.Count;
+}
+
+bool WaitUntilIdle(std::chrono::milliseconds timeout) {
+    Pending& pending = State();
+    std::unique_lock lock(pending.Mutex);
+    return pending.Idle.wait_for(lock, timeout, [&] { return pending.Count == 0; });
+}
+
+} // namespace Engine::OutsideWork

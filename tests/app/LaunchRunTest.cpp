@@ -1,0 +1,185 @@
+// The launch a user makes with --screenshot or --headless and --frames N, through the app's
+// own start-up: after N frames the game is on screen, fresh or restored, on a phone or a
+// tablet, and the same when the outside world answers slowly (the frames wait for it).
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+
+#include "game/presentation/Art/SpriteLibrary.h"
+#include "game/presentation/Board/BoardView.h"
+#include "game/rules/GameController.h"
+#include "game/rules/GameModel.h"
+#include "game/rules/SaveManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/sdl/SdlDevice.h"
+#include "platform/sdk/firebase/Internal/Worker.h"
+#include "platform/sdk/firebase/RemoteConfigSource.h"
+#include "support/FramePixels.h"
+#include "support/LocalHttpServer.h"
+#include "support/SessionFakes/SessionHarness.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using BlockPuzzle::Shape;
+
+// Occupied cells of the saved game; the rest of the board is free.
+const std::vector<std::string> SavedRows = {"XX......", "........", "........", "...XX...",
+                                            "...XX...", "........", "........", "X......X"};
+const std::vector<int> SavedCells = {0, 1, 27, 28, 35, 36, 56, 63};
+const std::vector<int> FreeCells = {2, 9, 20, 45, 60};
+
+struct LaunchCase {
+    const char* Name;
+    bool Tablet;
+    bool Restored;
+    bool SlowOutsideWorld; ///< the remote values answer only after 400 ms of real time
+};
+
+class LaunchRunTest : public ::testing::TestWithParam<LaunchCase> {
+protected:
+    void TearDown() override {
+        ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
+        ::Firebase::RemoteConfigSource::Set("");
+    }
+
+    // A running game saved by an earlier launch, as the game leaves it when it quits.
+    void SaveGameInFolder() {
+        Engine::EngineContextDef def;
+        def.DataFolder = _folder.Path();
+        def.DeviceName = "null";
+        Engine::EngineContext context(std::move(def));
+        BlockPuzzle::Testing::RegisterSquareSprites();
+        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
+            BlockPuzzle::Testing::MakeGameInfo(SavedRows, {Shape::A, Shape::CC, Shape::DDD}, 12)));
+        Engine::Application::NotifyQuitting();
+    }
+
+    App::AppOptions Options(const LaunchCase& c, int frames, const std::string& remote) {
+        std::vector<std::string> args = {"--data", _folder.Path().string(), "--frames", std::to_string(frames)};
+        if (c.Tablet) {
+            args.emplace_back("--tablet");
+        }
+        if (!remote.empty()) {
+            args.insert(args.end(), {"--remote-config", remote});
+        }
+        args.insert(args.end(), {"--screenshot", (_folder.Path() / "shot.png").string()});
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        const App::ParseResult parsed = App::ParseAppOptions(views, _folder.Path());
+        EXPECT_TRUE(parsed.Options) << parsed.Error;
+        return parsed.Options.value_or(App::AppOptions{});
+    }
+
+    BpTest::TempFolder _folder{"bp-launch"};
+};
+
+TEST_P(LaunchRunTest, AfterTheFramesTheBoardIsOnScreen) {
+    const LaunchCase& c = GetParam();
+    Engine::ScopedLogMute mute;
+    if (c.Restored) {
+        SaveGameInFolder();
+    }
+    std::unique_ptr<BpTest::LocalHttpServer> server;
+    if (c.SlowOutsideWorld) {
+        server = std::make_unique<BpTest::LocalHttpServer>([](const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the server's own thread
+            return BpTest::LocalHttpServer::Response{200, "{}", {}, false};
+        });
+    }
+    const App::AppOptions options = Options(c, 120, server ? server->Url("/remote.json") : "");
+    App::StartedGame game(options);
+    game.GetContext().RunFrames(options.Frames);
+
+    auto& device = static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice());
+    const auto frame = device.CaptureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Width, c.Tablet ? 768 : 540);
+    auto* board = Engine::FindObjectOfType<BlockPuzzle::BoardView>();
+    auto* controller = Engine::FindObjectOfType<BlockPuzzle::GameController>();
+    ASSERT_NE(board, nullptr) << "the game scene is not loaded after " << options.Frames << " frames";
+    ASSERT_NE(controller, nullptr);
+
+    using BlockPuzzle::Art::SpriteLibrary;
+    const char* device_ = c.Tablet ? "Tablet" : "Phone";
+    const Engine::Sprite square = SpriteLibrary::Find(std::string("Textures/Common/Skins/Wood/woodBlock") + device_);
+    const Engine::Sprite cell = SpriteLibrary::Find(std::string("Textures/Common/Skins/Wood/boardCell") + device_);
+    ASSERT_TRUE(square);
+    ASSERT_TRUE(cell);
+    const std::vector<int> filled = c.Restored ? SavedCells : std::vector<int>{};
+    for (int index : filled) {
+        EXPECT_LT(BpTest::DistanceToPicture(*frame, board->GetCellPositionByIndex(index), board->CellSize, square), 20.0)
+            << "saved square at cell " << index;
+    }
+    for (int index : FreeCells) {
+        EXPECT_LT(BpTest::DistanceToPicture(*frame, board->GetCellPositionByIndex(index), board->CellSize, cell), 20.0)
+            << "free cell " << index;
+    }
+    auto* model = controller->GetModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetHeader().CurrentScore, c.Restored ? 12 : 0);
+    Engine::Application::NotifyQuitting();
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, LaunchRunTest,
+                         ::testing::Values(LaunchCase{"FreshPhone", false, false, false},
+                                           LaunchCase{"FreshTablet", true, false, false},
+                                           LaunchCase{"RestoredPhone", false, true, false},
+                                           LaunchCase{"RestoredTablet", true, true, false},
+                                           LaunchCase{"FreshPhoneSlowRemoteValues", false, false, true},
+                                           LaunchCase{"RestoredTabletSlowRemoteValues", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HeadlessRunTest, ANullDeviceRunOfFramesStartsTheGame) {
+    Engine::ScopedLogMute mute;
+    BpTest::TempFolder folder("bp-headless");
+    const std::vector<std::string> args = {"--data", folder.Path().string(), "--headless", "--frames", "120"};
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const App::ParseResult parsed = App::ParseAppOptions(views, folder.Path());
+    ASSERT_TRUE(parsed.Options);
+    {
+        App::StartedGame game(*parsed.Options);
+        game.GetContext().RunFrames(parsed.Options->Frames);
+        auto* controller = Engine::FindObjectOfType<BlockPuzzle::GameController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(controller->GetModel(), nullptr);
+        EXPECT_FALSE(controller->GetModel()->GetBlockPool().GetBlocks().empty()) << "a new game has its pool";
+        Engine::Application::NotifyQuitting();
+    }
+    ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
+}
+
+} // namespace
+
+namespace {
+
+// With no display the game must say so and stop, not run unseen. SDL would otherwise fall
+// back to a driver whose window nobody can see.
+TEST(NoDisplayTest, AWindowRunWithoutADisplaySaysSoInOneLineAndFails) {
+    BpTest::TempFolder folder("bp-nodisplay");
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        ::unsetenv(variable);
+    }
+    const std::vector<std::string> args = {"--data", folder.Path().string()};
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const App::ParseResult parsed = App::ParseAppOptions(views, folder.Path());
+    ASSERT_TRUE(parsed.Options);
+    ::testing::internal::CaptureStderr();
+    const int status = App::RunGame(*parsed.Options);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(printed.find("blockpuzzle: no display: use --headless or --screenshot\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Error ["), std::string::npos) << "one line, not a log of errors: " << printed;
+}
+
+} // namespace
