@@ -186,9 +186,10 @@ std::optional<DataCache::IdsList> DataCache::LoadOrRebuildIdsList() {
 }
 
 DataCache::IdsList DataCache::RebuildIdsList() {
-    // A record is a text key holding Base64 of JSON; integers read as empty text, and a
-    // 64-bit value's digits rarely decode to JSON. Lite store records share the keys and
-    // look the same, so they are listed too: a longer list loses nothing.
+    // A record is a text key holding Base64 of JSON. Integers read as empty text, and a
+    // 64-bit value's decimal digits never decode to JSON (its first byte is not ASCII).
+    // Lite store records share the keys and look the same, so they are listed too: a
+    // longer list loses nothing.
     IdsList list;
     for (const auto& key : Storage().GetKeys()) {
         if (key == KeyListId) {

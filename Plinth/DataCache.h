@@ -13,9 +13,9 @@
 // Failures: a stored text that is not Base64, JSON that does not parse, nests deeper than
 // Engine::MaxJsonDepth or does not fit T, raise Serialization::DataFormatException
 // (JsonException, Base64Exception) to the caller of LoadData, Deserialize and the snapshot
-// calls; the caller decides what to keep. The one exception is the store's own key list:
-// when it is unreadable, the next save, removal or snapshot rebuilds it from the records
-// in storage (one log line) instead of failing. Missing data is not an error: LoadString
+// calls; the caller decides what to keep. Only the store's own key list is repaired: when
+// it is unreadable, the next save, removal or snapshot rebuilds it from the records in
+// storage (one log line) instead of failing. Missing data is not an error: LoadString
 // gives nullopt, LoadData nothing, GetInt and GetLong 0.
 //
 // Main thread only, as the preference storage requires; no locks.
