@@ -3,6 +3,7 @@
 #include "Plinth/DataCacheSaver.h"
 #include "Plinth/DataCacheStoragePrefs.h"
 #include "Plinth/Serialization/Base64.h"
+#include "platform/engine/Log.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ std::optional<DataCache::IdsList> DataCache::GetIdsList() {
 
 DataCache::Snapshot DataCache::GetSnapshot(bool prettyJson) {
     Snapshot snapshot;
-    const auto list = GetIdsList();
+    const auto list = LoadOrRebuildIdsList();
     if (!list) {
         return snapshot;
     }
@@ -164,9 +165,51 @@ void DataCache::RemoveFromPrefs(const std::string& id) {
 void DataCache::RegisterAndSaveId(const std::string& id) {
     // Rewritten on every registered save, also when unchanged: one code path, and a key
     // list deleted behind the store's back comes back on the next save.
-    IdsList list = GetIdsList().value_or(IdsList{});
+    IdsList list = LoadOrRebuildIdsList().value_or(IdsList{});
     list.Add(id);
     SaveIdsList(list);
+}
+
+std::optional<DataCache::IdsList> DataCache::LoadOrRebuildIdsList() {
+    try {
+        return GetIdsList();
+    } catch (const Serialization::DataFormatException& error) {
+        IdsList rebuilt = RebuildIdsList();
+        Engine::WriteLog(Engine::LogType::Warning,
+                         std::string("DataCache: the key list \"") + KeyListId + "\" was unreadable (" + error.what() +
+                             "); rebuilt it from the " + std::to_string(rebuilt.Ids.size()) +
+                             " records in storage",
+                         "datacache");
+        SaveIdsList(rebuilt);
+        return rebuilt;
+    }
+}
+
+DataCache::IdsList DataCache::RebuildIdsList() {
+    // A record is a text key holding Base64 of JSON. Integers read as empty text, and a
+    // 64-bit value's decimal digits never decode to JSON (its first byte is not ASCII).
+    // Lite store records share the keys and look the same, so they are listed too: a
+    // longer list loses nothing.
+    IdsList list;
+    for (const auto& key : Storage().GetKeys()) {
+        if (key == KeyListId) {
+            continue;
+        }
+        const std::string stored = Storage().GetString(key);
+        if (stored.empty()) {
+            continue;
+        }
+        try {
+            const std::string text = DecodeBase64(stored);
+            // accept() builds no value, so a record nested too deep costs no stack here.
+            if (Serialization::Json::accept(text, true)) {
+                list.Add(key);
+            }
+        } catch (const Serialization::DataFormatException&) {
+            // not one of ours
+        }
+    }
+    return list;
 }
 
 void DataCache::SaveIdsList(const IdsList& list) {
@@ -174,7 +217,7 @@ void DataCache::SaveIdsList(const IdsList& list) {
 }
 
 void DataCache::RemoveIdFromList(const std::string& id) {
-    auto list = GetIdsList();
+    auto list = LoadOrRebuildIdsList();
     if (list && list->Contains(id)) {
         list->Remove(id);
         SaveIdsList(*list);

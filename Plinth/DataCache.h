@@ -10,11 +10,13 @@
 // every other focus and quit handler of that frame, so the game's own save on focus loss
 // is included). Nothing here flushes by itself.
 //
-// Failures: the store catches nothing. A stored text that is not Base64, JSON that does not
-// parse or does not fit T, raise Serialization::DataFormatException (JsonException,
-// Base64Exception) to the caller of LoadData, SaveData, Deserialize and the snapshot calls;
-// the caller decides what to keep. Missing data is not an error: LoadString gives nullopt,
-// LoadData nothing, GetInt and GetLong 0.
+// Failures: a stored text that is not Base64, JSON that does not parse, nests deeper than
+// Engine::MaxJsonDepth or does not fit T, raise Serialization::DataFormatException
+// (JsonException, Base64Exception) to the caller of LoadData, Deserialize and the snapshot
+// calls; the caller decides what to keep. Only the store's own key list is repaired: when
+// it is unreadable, the next save, removal or snapshot rebuilds it from the records in
+// storage (one log line) instead of failing. Missing data is not an error: LoadString
+// gives nullopt, LoadData nothing, GetInt and GetLong 0.
 //
 // Main thread only, as the preference storage requires; no locks.
 #include "Plinth/DataCacheStorage.h"
@@ -61,8 +63,7 @@ public:
     };
 
     /// Stores `data` as Base64 of its compact JSON under `id`; with `storeId`, registers
-    /// `id` in the key list. Throws DataFormatException when the key list is unreadable
-    /// (the record itself is written first).
+    /// `id` in the key list (an unreadable key list is rebuilt first, see the top).
     template <class T>
     static void SaveData(const std::string& id, const T& data, bool storeId = true) {
         SaveString(id, Serialize(data, false), storeId);
@@ -112,8 +113,9 @@ public:
     /// The key list, or nullopt when none is stored. Throws DataFormatException.
     static std::optional<IdsList> GetIdsList();
 
-    /// One entry per id of the key list, in its order; `Data` re-printed indented when
-    /// `prettyJson`. Throws DataFormatException for an unreadable record.
+    /// One entry per id of the key list (rebuilt when unreadable), in its order; `Data`
+    /// re-printed indented when `prettyJson`. Throws DataFormatException for an unreadable
+    /// record.
     static Snapshot GetSnapshot(bool prettyJson = true);
     /// The snapshot as JSON: {"Entries":[{"Id":...,"Data":"<record JSON>"},...]}.
     static std::string GetSnapshotString(bool prettyJson = false);
@@ -135,6 +137,10 @@ private:
     static std::optional<std::string> LoadFromPrefs(const std::string& id);
     static void RemoveFromPrefs(const std::string& id);
     static void RegisterAndSaveId(const std::string& id);
+    /// The key list; one that is stored but unreadable is rebuilt from the records in
+    /// storage, saved and logged, so one bad value does not fail every later save.
+    static std::optional<IdsList> LoadOrRebuildIdsList();
+    static IdsList RebuildIdsList();
     static void SaveIdsList(const IdsList& list);
     static void RemoveIdFromList(const std::string& id);
 };

@@ -4,6 +4,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Plinth {
 
@@ -21,6 +22,8 @@ public:
     /// 0 when the key is missing or not a 64-bit number.
     virtual std::int64_t GetLong(const std::string& key) = 0;
     virtual bool HasKey(const std::string& key) = 0;
+    /// Every key the back-end holds, sorted; what a broken key list is rebuilt from.
+    virtual std::vector<std::string> GetKeys() = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     /// Makes every write so far persistent.
     virtual void Save() = 0;

@@ -33,6 +33,15 @@ bool DataCacheStorageDict::HasKey(const std::string& key) {
     return _values.contains(key);
 }
 
+std::vector<std::string> DataCacheStorageDict::GetKeys() {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& entry : _values) {
+        keys.push_back(entry.first); // the map keeps them sorted
+    }
+    return keys;
+}
+
 void DataCacheStorageDict::DeleteKey(const std::string& key) {
     _values.erase(key);
 }

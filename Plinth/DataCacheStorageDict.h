@@ -17,6 +17,7 @@ public:
     void SetLong(const std::string& key, std::int64_t value) override;
     std::int64_t GetLong(const std::string& key) override;
     bool HasKey(const std::string& key) override;
+    std::vector<std::string> GetKeys() override;
     void DeleteKey(const std::string& key) override;
     void Save() override {}
 

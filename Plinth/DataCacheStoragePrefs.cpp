@@ -33,6 +33,10 @@ bool DataCacheStoragePrefs::HasKey(const std::string& key) {
     return Engine::PlayerPrefs::HasKey(key);
 }
 
+std::vector<std::string> DataCacheStoragePrefs::GetKeys() {
+    return Engine::PlayerPrefs::GetKeys();
+}
+
 void DataCacheStoragePrefs::DeleteKey(const std::string& key) {
     Engine::PlayerPrefs::DeleteKey(key);
 }

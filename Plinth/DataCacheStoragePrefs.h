@@ -18,6 +18,7 @@ public:
     /// The stored text parsed as a 64-bit number; 0 when missing or not a number.
     std::int64_t GetLong(const std::string& key) override;
     bool HasKey(const std::string& key) override;
+    std::vector<std::string> GetKeys() override;
     void DeleteKey(const std::string& key) override;
     /// Flushes the preference storage (one transaction).
     void Save() override;

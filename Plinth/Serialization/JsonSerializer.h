@@ -28,6 +28,8 @@
 // - enumerations from their name (case ignored) or from a number;
 // - anything else of the wrong kind, and text that is not JSON, throws JsonException
 //   naming the field's path. Nothing is repaired silently.
+// - text nested deeper than Engine::MaxJsonDepth is refused (one log line, JsonException)
+//   before it is parsed: the value may come from outside.
 //
 // Stateless; any thread.
 #include "Plinth/Serialization/IntegerText.h"

@@ -20,8 +20,9 @@
 // shortest text that reads back in the field's precision, ".0" on whole numbers; members in
 // any order when reading, unknown ones ignored, absent ones leave the constructor's value;
 // integers only from integral numbers in range; a value of the wrong kind, or text that is
-// not JSON, throws JsonException naming the field's path. A type the utility cannot write
-// is a compile error, not a silently skipped field.
+// not JSON, throws JsonException naming the field's path; text nested deeper than
+// Engine::MaxJsonDepth is refused before parsing (one log line). A type the utility
+// cannot write is a compile error, not a silently skipped field.
 //
 // Stateless; any thread.
 #include "Plinth/Serialization/Internal/JsonDetail.h"

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace Engine {
@@ -59,6 +60,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current()->HasKey(key); }
+
+std::vector<std::string> PlayerPrefs::GetKeys() {
+    auto keys = Current()->GetKeys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) { Current()->DeleteKey(key); }
 

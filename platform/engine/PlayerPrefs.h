@@ -5,6 +5,7 @@
 // Main thread by convention; the calls themselves are thread-safe.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static bool HasKey(const std::string& key);
+    /// Every key of the current store, sorted.
+    static std::vector<std::string> GetKeys();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     /// Writes the pending changes to persistent storage; false (logged) when that failed.

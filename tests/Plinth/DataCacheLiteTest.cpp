@@ -2,6 +2,8 @@
 
 #include "Plinth/DataCache.h"
 #include "support/EngineTestContext.h"
+#include "platform/engine/JsonDepth.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 
@@ -87,5 +89,58 @@ TEST_F(DataCacheLiteTest, EncodedFormsRoundTrip) {
     EXPECT_EQ(DataCacheLite::DecodeAndDeserialize<RatingData>(DataCacheLite::SerializeAndEncode(data, true)), data);
     EXPECT_EQ(DataCacheLite::DecodeBase64(DataCacheLite::EncodeBase64("x\xC3\xA9")), "x\xC3\xA9");
 }
+
+// A record that holds records of its own kind: each one nests two levels (object, list).
+struct Node {
+    std::vector<Node> Items;
+    PLINTH_JSON_FIELDS(Items)
+};
+
+std::string NestedNodes(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "{\"Items\":[";
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+struct NestedRecordCase {
+    const char* Name;
+    std::size_t Nodes; ///< the text nests twice as deep
+    bool Refused;
+};
+
+class DataCacheLiteNestedTest : public DataCacheLiteTest, public ::testing::WithParamInterface<NestedRecordCase> {};
+
+TEST_P(DataCacheLiteNestedTest, RecordNestedPastTheLimitIsRefusedAndKept) {
+    const std::string stored = DataCacheLite::EncodeBase64(NestedNodes(GetParam().Nodes));
+    PlayerPrefs::SetString("local-cloud", stored);
+    Engine::ClearRecentLogEntries();
+    Engine::ScopedLogMute mute;
+
+    if (GetParam().Refused) {
+        EXPECT_THROW(DataCacheLite::LoadData<Node>("local-cloud"), JsonException);
+        int refusals = 0;
+        for (const auto& entry : Engine::GetRecentLogEntries()) {
+            refusals += entry.Message.find("nested deeper than 64 levels") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, 1);
+    } else {
+        const auto record = DataCacheLite::LoadData<Node>("local-cloud");
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(DataCacheLite::EncodeBase64(DataCacheLite::Serialize(*record)), stored);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("local-cloud"), stored); // nothing was wiped
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DataCacheLiteNestedTest,
+                         ::testing::Values(NestedRecordCase{"AtTheLimit", Engine::MaxJsonDepth / 2, false},
+                                           NestedRecordCase{"OnePast", Engine::MaxJsonDepth / 2 + 1, true},
+                                           NestedRecordCase{"TenThousand", 5000, true},
+                                           NestedRecordCase{"HundredThousand", 50000, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace DataCacheLiteTest

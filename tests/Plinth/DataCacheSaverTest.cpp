@@ -52,6 +52,7 @@ public:
     }
     std::int64_t GetLong(const std::string& key) override { return _prefs.GetLong(key); }
     bool HasKey(const std::string& key) override { return _prefs.HasKey(key); }
+    std::vector<std::string> GetKeys() override { return _prefs.GetKeys(); }
     void DeleteKey(const std::string& key) override { _prefs.DeleteKey(key); }
     void Save() override {
         _log->Flushes.push_back(std::exchange(_log->Written, {}));

@@ -5,6 +5,9 @@
 #include "Plinth/DataCacheStorageDict.h"
 #include "Plinth/Serialization/Base64.h"
 #include "support/EngineTestContext.h"
+#include "support/JsonNesting.h"
+#include "platform/engine/JsonDepth.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,11 @@ struct Settings {
 struct Counter {
     int A = 0;
     PLINTH_JSON_FIELDS(A)
+};
+
+struct Holder {
+    Plinth::Serialization::Json Value;
+    PLINTH_JSON_FIELDS(Value)
 };
 
 // Base64 of {"Sound":true,"Music":false,"Skin":"Wood","Name":"caf\u00e9"}
@@ -195,12 +203,127 @@ INSTANTIATE_TEST_SUITE_P(Stored, DataCacheCorruptTest,
                                            CorruptCase{"UnknownSkin", Encoded(R"({"Skin":"Marble"})"), Fault::DoesNotFit}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(DataCacheTest, CorruptKeyListRaisesAfterTheRecordIsWritten) {
-    PlayerPrefs::SetString("data_cache_keylist", "%%%");
-    EXPECT_THROW(DataCache::SaveData("settings", Sample()), DataFormatException);
-    EXPECT_EQ(PlayerPrefs::GetString("settings"), SettingsBytes);
-    EXPECT_THROW(DataCache::GetSnapshot(), DataFormatException);
+// --- a broken key list ---------------------------------------------------------------------
+
+struct BrokenKeyListCase {
+    const char* Name;
+    std::string Stored;
+};
+
+void PrintTo(const BrokenKeyListCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+class DataCacheBrokenKeyListTest : public DataCacheTest, public ::testing::WithParamInterface<BrokenKeyListCase> {
+protected:
+    static int CountLines(const std::string& part) {
+        int count = 0;
+        for (const auto& entry : Engine::GetRecentLogEntries()) {
+            count += entry.Message.find(part) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_P(DataCacheBrokenKeyListTest, NextSaveRebuildsItFromTheStoredRecordsAndSucceeds) {
+    DataCache::SaveData("bestScore", Counter{10});
+    DataCache::SaveData("settings", Sample());
+    DataCache::SaveString("note", "{}");
+    DataCache::SaveInt("tutorial_level", 3);
+    DataCache::SaveLong("installTime", 1'700'000'000'000);
+    DataCache::SaveLong("big", 1234); // "1234" is Base64 too, of bytes that are not JSON
+    PlayerPrefs::SetString("plain", "not a record");
+    PlayerPrefs::SetString(DataCache::KeyListId, GetParam().Stored);
+    Engine::ClearRecentLogEntries();
+    Engine::ScopedLogMute mute;
+
+    EXPECT_NO_THROW(DataCache::SaveData("gameState", Counter{1}));
+    EXPECT_EQ(CountLines("was unreadable"), 1);
+    // The record being saved is already written, so it is found with the others.
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"bestScore", "gameState", "note", "settings"}));
+    EXPECT_EQ(DataCache::LoadData<Counter>("gameState")->A, 1);
+
+    // Repaired once: later saves neither rebuild nor log again.
+    EXPECT_NO_THROW(DataCache::SaveData("bestScore", Counter{11}));
+    EXPECT_EQ(CountLines("was unreadable"), 1);
+    EXPECT_EQ(DataCache::GetSnapshot(false).Entries.size(), 4u);
+}
+
+TEST_P(DataCacheBrokenKeyListTest, RemovalAndSnapshotRebuildItToo) {
+    DataCache::SaveData("a", Counter{1});
+    DataCache::SaveData("b", Counter{2});
+    PlayerPrefs::SetString(DataCache::KeyListId, GetParam().Stored);
+    Engine::ScopedLogMute mute;
+
+    EXPECT_NO_THROW(DataCache::RemoveData("a"));
+    EXPECT_EQ(Ids(), std::vector<std::string>{"b"});
+
+    PlayerPrefs::SetString(DataCache::KeyListId, GetParam().Stored);
+    const auto snapshot = DataCache::GetSnapshot(true);
+    ASSERT_EQ(snapshot.Entries.size(), 1u);
+    EXPECT_EQ(snapshot.Entries[0].Id, "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DataCacheBrokenKeyListTest,
+    ::testing::Values(BrokenKeyListCase{"NotBase64", "%%%"},
+                      BrokenKeyListCase{"NotJson", Encoded("{\"Ids\":[\"a\"")},
+                      BrokenKeyListCase{"WrongKind", Encoded(R"({"Ids":"bestScore"})")},
+                      BrokenKeyListCase{"NotTexts", Encoded(R"({"Ids":[1,2]})")},
+                      BrokenKeyListCase{"Nested100000", Encoded(BpTest::ObjectWithNestedMember("Ids", 100000))}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DataCacheTest, OtherBackEndRebuildsABrokenKeyListFromItsOwnKeys) {
+    DataCache::SetStorage(std::make_unique<Plinth::DataCacheStorageDict>());
+    DataCache::SaveData("b", Counter{2});
+    DataCache::SaveInt("i", 1234); // the dictionary keeps it as the text "1234"
+    DataCache::Storage().SetString(DataCache::KeyListId, "%%%");
+    Engine::ScopedLogMute mute;
+
+    EXPECT_NO_THROW(DataCache::SaveData("a", Counter{1}));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
+}
+
+// --- records nested too deep ------------------------------------------------------------------
+
+struct NestedRecordCase {
+    const char* Name;
+    std::size_t Depth;
+    bool Refused;
+};
+
+class DataCacheNestedRecordTest : public DataCacheTest, public ::testing::WithParamInterface<NestedRecordCase> {};
+
+TEST_P(DataCacheNestedRecordTest, RecordNestedPastTheLimitIsRefusedAndKept) {
+    // {"Value": [[...]]}: the record's own object is the first level.
+    const std::string json = BpTest::ObjectWithNestedMember("Value", GetParam().Depth - 1);
+    const std::string stored = Encoded(json);
+    PlayerPrefs::SetString("gameState", stored);
+    Engine::ClearRecentLogEntries();
+    Engine::ScopedLogMute mute;
+
+    if (GetParam().Refused) {
+        EXPECT_THROW(DataCache::LoadData<Holder>("gameState"), JsonException);
+        EXPECT_THROW(DataCache::LoadAsPrettyJson("gameState"), JsonException);
+        int refusals = 0;
+        for (const auto& entry : Engine::GetRecentLogEntries()) {
+            refusals += entry.Message.find("nested deeper than 64 levels") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, 2); // one line per refused read
+    } else {
+        const auto record = DataCache::LoadData<Holder>("gameState");
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(DataCache::Serialize(*record), json);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("gameState"), stored); // nothing was wiped
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DataCacheNestedRecordTest,
+                         ::testing::Values(NestedRecordCase{"AtTheLimit", Engine::MaxJsonDepth, false},
+                                           NestedRecordCase{"OnePast", Engine::MaxJsonDepth + 1, true},
+                                           NestedRecordCase{"TenThousand", 10000, true},
+                                           NestedRecordCase{"HundredThousand", 100000, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DataCacheTest, CorruptRecordFailsTheSnapshot) {
     DataCache::SaveData("a", Counter{1});

@@ -48,16 +48,20 @@ std::shared_ptr<LocalizationDictionary> LocalizationDictionary::LoadFromResource
 }
 
 std::shared_ptr<LocalizationDictionary> LocalizationDictionary::LoadFromText(std::string_view json, std::string name) {
-    Json root = Json::parse(json, nullptr, false);
+    const auto parsed = Internal::ParseJsonText(json, "Localization dictionary '" + name + "'");
+    if (!parsed) {
+        return nullptr;
+    }
+    const Json& root = *parsed;
     if (root.is_discarded() || !root.is_object()) {
         Internal::LogError("Localization dictionary '" + name + "' is not a JSON object; it is not used.");
         return nullptr;
     }
     const auto language = root.find("language");
-    const auto parsed = language != root.end() && language->is_string()
-                            ? TryParseLanguageName(language->get_ref<const std::string&>())
-                            : std::nullopt;
-    if (!parsed) {
+    const auto languageName = language != root.end() && language->is_string()
+                                  ? TryParseLanguageName(language->get_ref<const std::string&>())
+                                  : std::nullopt;
+    if (!languageName) {
         Internal::LogError("Localization dictionary '" + name + "' has no valid \"language\"; it is not used.");
         return nullptr;
     }
@@ -67,7 +71,7 @@ std::shared_ptr<LocalizationDictionary> LocalizationDictionary::LoadFromText(std
         return nullptr;
     }
 
-    auto dictionary = std::make_shared<LocalizationDictionary>(*parsed, name);
+    auto dictionary = std::make_shared<LocalizationDictionary>(*languageName, name);
     if (const auto folders = root.find("jsonFolders"); folders != root.end() && folders->is_array()) {
         for (const auto& folder : *folders) {
             if (folder.is_string()) {
@@ -114,7 +118,11 @@ std::optional<std::string> LocalizationDictionary::TryGetKey(std::string_view va
 }
 
 bool LocalizationDictionary::AddJsonData(std::string_view jsonData, std::string_view jsonFileName) {
-    Json root = Json::parse(jsonData, nullptr, false);
+    const auto parsed = Internal::ParseJsonText(jsonData, "Localization file '" + std::string(jsonFileName) + "'");
+    if (!parsed) {
+        return false;
+    }
+    const Json& root = *parsed;
     if (root.is_discarded() || !root.is_object()) {
         Internal::LogError("Localization file '" + std::string(jsonFileName) +
                            "' is not a JSON object of texts; nothing was added.");

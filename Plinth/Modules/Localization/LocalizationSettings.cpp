@@ -59,7 +59,11 @@ std::shared_ptr<LocalizationSettings> LocalizationSettings::LoadFromResources(st
 }
 
 std::shared_ptr<LocalizationSettings> LocalizationSettings::LoadFromText(std::string_view json, std::string_view name) {
-    const Json root = Json::parse(json, nullptr, false);
+    const auto parsed = Internal::ParseJsonText(json, "Localization settings '" + std::string(name) + "'");
+    if (!parsed) {
+        return nullptr;
+    }
+    const Json& root = *parsed;
     if (root.is_discarded() || !root.is_object()) {
         Internal::LogError("Localization settings '" + std::string(name) + "' are not a JSON object; they are not used.");
         return nullptr;

@@ -1,11 +1,20 @@
 #include "Plinth/Serialization/Internal/JsonDetail.h"
 
+#include "platform/engine/JsonDepth.h"
+#include "platform/engine/Log.h"
+
 #include <charconv>
 #include <system_error>
 
 namespace Plinth::Serialization::Detail {
 
 Json ParseJson(std::string_view text, bool allowComments) {
+    // Refused before parsing: reading a record, printing and copying recurse per level.
+    if (const auto scan = Engine::ScanJsonDepth(text); scan.TooDeep) {
+        const std::string reason = "JSON " + scan.Describe() + " is refused";
+        Engine::WriteLog(Engine::LogType::Warning, reason, "json");
+        throw JsonException(reason);
+    }
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, allowComments);
     } catch (const nlohmann::json::exception& e) {

@@ -56,7 +56,8 @@ inline constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bo
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-/// Parses `text` as one JSON value (nothing may follow it). Throws JsonException.
+/// Parses `text` as one JSON value (nothing may follow it). Throws JsonException, also
+/// (after one log line) for text nested deeper than Engine::MaxJsonDepth.
 Json ParseJson(std::string_view text, bool allowComments);
 
 /// Prints `value`; `indent` < 0 gives the compact form. Bytes that are not UTF-8 are

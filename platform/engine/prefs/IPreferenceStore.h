@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ public:
     /// The value under `key`, of whatever type it was written with; nullopt when absent.
     virtual std::optional<PreferenceValue> Get(const std::string& key) const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    /// Every key held now (pending changes included), in no particular order.
+    virtual std::vector<std::string> GetKeys() const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     /// Makes every change since the last save persistent, all or nothing. False (and one

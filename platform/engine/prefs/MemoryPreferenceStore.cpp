@@ -21,6 +21,16 @@ bool MemoryPreferenceStore::HasKey(const std::string& key) const {
     return _values.contains(key);
 }
 
+std::vector<std::string> MemoryPreferenceStore::GetKeys() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& entry : _values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);
     _values.erase(key);

@@ -13,6 +13,7 @@ public:
     void Set(const std::string& key, PreferenceValue value) override;
     std::optional<PreferenceValue> Get(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> GetKeys() const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     bool Save() override;

@@ -284,6 +284,16 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
     return _values.contains(key);
 }
 
+std::vector<std::string> SqlitePreferenceStore::GetKeys() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& entry : _values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);
     if (_values.erase(key) > 0) {

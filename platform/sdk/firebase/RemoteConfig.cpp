@@ -1,5 +1,6 @@
 #include "platform/sdk/firebase/RemoteConfig.h"
 
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/firebase/Internal/FolderState.h"
 #include "platform/sdk/firebase/Internal/HttpGet.h"
@@ -125,6 +126,10 @@ StandInSettings g_standInSettings;
 using TemplateResult = std::variant<Values, std::string>;
 
 TemplateResult ParseTemplate(const std::string& text) {
+    // Checked before parsing: each non-text member is printed back, which recurses per level.
+    if (const auto scan = Engine::ScanJsonDepth(text); scan.TooDeep) {
+        return "it is " + scan.Describe();
+    }
     auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         return std::string("it is not JSON");

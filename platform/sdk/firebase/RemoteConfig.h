@@ -5,7 +5,9 @@
 // template from the source the app set (RemoteConfigSource: a JSON file, or an http(s) URL
 // fetched with libcurl); without a source the template is empty, so the defaults stay.
 // A template is one JSON object: a string member gives its text, any other member its
-// compact JSON text. A broken template fails the fetch and keeps the values held.
+// compact JSON text. A broken template (not JSON, not an object, or nested deeper than
+// Engine::MaxJsonDepth, refused before it is parsed) fails the fetch and keeps the values
+// held, in memory and in the state file.
 //
 // Like the real client it serves a fetch from the last fetched template while that is
 // younger than the cache expiration, refuses fetches past a per-window limit (Throttled,

@@ -131,12 +131,18 @@ TEST_P(UnreadableRecordTest, IsLoggedReadAsNoneAndLeavesTheOthersAlone) {
 INSTANTIATE_TEST_SUITE_P(EachKey, UnreadableRecordTest,
                          ::testing::Values("gameState", "bestScore", "tutorial_level", "settings"));
 
-TEST_F(SaveManagerTest, ABrokenKeyListStillWritesTheRecordAndReportsTheFailure) {
+TEST_F(SaveManagerTest, ABrokenKeyListIsRebuiltAndTheSaveSucceeds) {
+    ASSERT_TRUE(_saves.SaveSettings(SettingsInfo{}));
     PlayerPrefs::SetString(Plinth::DataCache::KeyListId, "### broken ###");
     SessionLogCapture log;
-    EXPECT_FALSE(_saves.SaveBestScore({77}));
-    EXPECT_EQ(log.Count("saving \"bestScore\" failed"), 1);
+    EXPECT_TRUE(_saves.SaveBestScore({77}));
+    EXPECT_TRUE(_saves.SaveGame(std::nullopt));
+    EXPECT_EQ(log.Count("failed"), 0);
+    EXPECT_EQ(log.Count("rebuilt it from"), 1);
     EXPECT_EQ(_saves.LoadBestScoreInfo(), BestScoreInfo{77});
+    const auto ids = Plinth::DataCache::GetIdsList();
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_TRUE(ids->Contains("settings") && ids->Contains("bestScore") && ids->Contains("gameState"));
 }
 
 // --- the running game's record ------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -88,17 +89,21 @@ TEST_P(PlayerPrefsContractTest, ReadingAKeyAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("targeted_ads", "d"), "d");
 }
 
-TEST_P(PlayerPrefsContractTest, DeleteKeyAndDeleteAll) {
+TEST_P(PlayerPrefsContractTest, DeleteKeyAndDeleteAllAndTheKeysLeft) {
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::SetString("b", "two");
+    PlayerPrefs::SetFloat("C", 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetKeys(), (std::vector<std::string>{"C", "a", "b"})); // sorted, unsaved included
     PlayerPrefs::DeleteKey("a");
     PlayerPrefs::DeleteKey("never-set");
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5);
     EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetKeys(), (std::vector<std::string>{"C", "b"}));
 
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_TRUE(PlayerPrefs::GetKeys().empty());
     PlayerPrefs::SetInt("c", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
     EXPECT_TRUE(PlayerPrefs::Save());

@@ -5,9 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string_view>
 
 namespace RevizIvuvo::Localization::Internal {
+
+/// `text` parsed without exceptions (a discarded value when it is not JSON); nullopt, with
+/// one error line naming `sourceDescription`, when it nests deeper than
+/// Engine::MaxJsonDepth: such a text is refused before it is parsed.
+std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, std::string_view sourceDescription);
 
 /// Adds each key -> text member of `object`, in order. An existing key is overwritten
 /// with the overwrite line; a member that is not a text is skipped with a line naming

@@ -1,5 +1,6 @@
 #include "platform/sdk/firebase/Internal/FolderState.h"
 
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 
 #include <fstream>
@@ -15,7 +16,16 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string content = text.str();
+    // The file may have been edited by hand; nothing walks a value nested too deep.
+    if (const auto scan = Engine::ScanJsonDepth(content); scan.TooDeep) {
+        Engine::WriteLog(Engine::LogType::Warning,
+                         "Firebase stand-in: " + file.filename().string() + " is " + scan.Describe() +
+                             "; starting afresh",
+                         "firebase");
+        return std::nullopt;
+    }
+    auto json = nlohmann::json::parse(content, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Engine::WriteLog(Engine::LogType::Warning,
                          "Firebase stand-in: " + file.filename().string() + " is not readable; starting afresh",

@@ -115,6 +115,7 @@ public:
     void Set(const std::string&, Engine::PreferenceValue) override {}
     std::optional<Engine::PreferenceValue> Get(const std::string&) const override { throw std::runtime_error("store broke"); }
     bool HasKey(const std::string&) const override { throw std::runtime_error("store broke"); }
+    std::vector<std::string> GetKeys() const override { throw std::runtime_error("store broke"); }
     void DeleteKey(const std::string&) override {}
     void DeleteAll() override {}
     bool Save() override { return false; }

@@ -1,6 +1,8 @@
 #include "LocalizationFixture.h"
 
 #include "Plinth/Modules/Localization/StringIds.h"
+#include "platform/engine/JsonDepth.h"
+#include "support/JsonNesting.h"
 
 namespace LocalizationTest {
 namespace {
@@ -200,6 +202,32 @@ TEST_F(LocalizationSettingsTest, DictionaryFilesThatAreNotDictionaries) {
         EXPECT_EQ(CountLinesContaining(std::string("'") + name + "'"), 1u) << name;
     }
     EXPECT_EQ(LocalizationDictionary::LoadFromResources("Localization/Nowhere"), nullptr);
+}
+
+TEST_F(LocalizationSettingsTest, TextsNestedPastTheLimitAreRefusedWithOneLine) {
+    const auto deepData = [](std::size_t depth) {
+        return R"({"language": "English", "data": {"a": "A", "deep": )" + BpTest::NestedArrays(depth) + "}}";
+    };
+    for (const std::size_t depth : {std::size_t{10000}, std::size_t{100000}}) {
+        SCOPED_TRACE(depth);
+        ClearLines();
+        EXPECT_EQ(LocalizationDictionary::LoadFromText(deepData(depth), "Deep"), nullptr);
+        LocalizationDictionary dictionary(DeviceLanguage::English, "English");
+        EXPECT_FALSE(dictionary.AddJsonData(BpTest::ObjectWithNestedMember("deep", depth), "deep.json"));
+        EXPECT_EQ(dictionary.GetKeyCount(), 0u);
+        EXPECT_EQ(LocalizationSettings::LoadFromText(BpTest::ObjectWithNestedMember("supportedLanguages", depth),
+                                                     "DeepSettings"),
+                  nullptr);
+        EXPECT_EQ(CountLinesContaining("nested deeper than 64 levels"), 3u);
+        EXPECT_EQ(Lines().size(), 3u);
+    }
+
+    // Just under the limit the dictionary reads; the nested value is skipped as a non-text.
+    ClearLines();
+    const auto dictionary = LocalizationDictionary::LoadFromText(deepData(Engine::MaxJsonDepth - 2), "Deep");
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->GetKeyCount(), 1u);
+    EXPECT_EQ(CountLinesContaining("nested deeper than"), 0u);
 }
 
 TEST_F(LocalizationSettingsTest, BadValuesInsideADictionaryAreSkipped) {

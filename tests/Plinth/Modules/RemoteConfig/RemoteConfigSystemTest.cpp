@@ -6,7 +6,11 @@
 #include "Plinth/Serialization/DataFormatException.h"
 #include "support/TempFolder.h"
 
+#include "support/JsonNesting.h"
 #include "support/LocalHttpServer.h"
+#include "platform/engine/JsonDepth.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <thread>
@@ -18,6 +22,15 @@ using Plinth::ModuleStatus;
 using Plinth::Modules::Firebase::FirebaseAPI;
 using ::Firebase::RemoteConfig::FetchFailureReason;
 using ::Firebase::RemoteConfig::LastFetchStatus;
+using Plinth::Serialization::Json;
+
+int CountLogParts(const PlinthTest::LogCapture& log, const std::string& part) {
+    int count = 0;
+    for (const auto& message : log.Messages()) {
+        count += message.find(part) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
 
 constexpr const char* Defaults = R"({
   "_keys": ["game_config", "empty", "word", "null_value"],
@@ -248,6 +261,38 @@ TEST_F(RemoteConfigSystemTest, GetValueParsesRecordsAndRaisesOnTextThatDoesNotPa
     EXPECT_TRUE(remoteConfig.IsFetchSuccess());
 }
 
+struct NestedValueCase {
+    const char* Name;
+    std::size_t Depth;
+    bool Refused;
+};
+
+class RemoteConfigNestedValueTest : public RemoteConfigSystemTest,
+                                    public ::testing::WithParamInterface<NestedValueCase> {};
+
+TEST_P(RemoteConfigNestedValueTest, ValueNestedPastTheLimitIsRefusedBeforeItIsRead) {
+    RemoteConfigSystem& remoteConfig = StartBoth();
+    _mock->ReplaceValue("game_config", BpTest::NestedArrays(GetParam().Depth, "1"));
+    PlinthTest::LogCapture log;
+    if (GetParam().Refused) {
+        EXPECT_THROW((void)remoteConfig.GetValue<Json>("game_config"), Plinth::Serialization::JsonException);
+        EXPECT_EQ(CountLogParts(log, "nested deeper than 64 levels"), 1);
+    } else {
+        const auto value = remoteConfig.GetValue<Json>("game_config");
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(Plinth::Serialization::JsonSerializer::Dump(*value), BpTest::NestedArrays(GetParam().Depth, "1"));
+        EXPECT_EQ(CountLogParts(log, "nested deeper than"), 0);
+    }
+    EXPECT_EQ(remoteConfig.GetStatus(), ModuleStatus::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, RemoteConfigNestedValueTest,
+                         ::testing::Values(NestedValueCase{"AtTheLimit", Engine::MaxJsonDepth, false},
+                                           NestedValueCase{"OnePast", Engine::MaxJsonDepth + 1, true},
+                                           NestedValueCase{"TenThousand", 10000, true},
+                                           NestedValueCase{"HundredThousand", 100000, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // --- over the Firebase stand-in ---------------------------------------------------------
 
 // The fetch's time-out counts real time, on a hand clock here: thousands of frames stepped
@@ -363,5 +408,59 @@ TEST_F(RemoteConfigOverStandInTest, RemoteValuesWinOverDefaultsAndABrokenTemplat
     EXPECT_TRUE(LogHasPart(log, "is not usable (it is not JSON)"));
     EXPECT_EQ(remoteConfig.GetValue<GameConfig>("game_config")->Level, 7);
 }
+
+struct DeepTemplateCase {
+    const char* Name;
+    std::string Text;
+    bool OverHttp;
+};
+
+class RemoteConfigDeepTemplateTest : public RemoteConfigOverStandInTest,
+                                     public ::testing::WithParamInterface<DeepTemplateCase> {
+protected:
+    /// The stand-in's cached templates in its state file.
+    std::string CachedOnDisk() const {
+        std::ifstream in(_device.Path() / "firebase_remote_config.json");
+        const auto json = nlohmann::json::parse(in, nullptr, false);
+        return json.is_discarded() ? std::string("unreadable")
+                                   : json.value("Fetched", nlohmann::json()).dump() + " " +
+                                         json.value("Activated", nlohmann::json()).dump();
+    }
+};
+
+TEST_P(RemoteConfigDeepTemplateTest, FetchIsReportedFailedAndTheLastGoodValuesStay) {
+    WriteTemplate(R"({"game_config": {"Level": 7, "Name": "hard"}})");
+    ASSERT_TRUE(Run().IsFetchSuccess());
+    const std::string cached = CachedOnDisk();
+
+    const std::string body = GetParam().Text;
+    BpTest::LocalHttpServer server([body](const std::string&) { return BpTest::LocalHttpServer::Response{200, body, {}, false}; });
+    if (GetParam().OverHttp) {
+        ::Firebase::RemoteConfigSource::Set(server.Url("/config"));
+    } else {
+        WriteTemplate(body);
+    }
+    Restart();
+    Plinth::AppDeclinations::BuildOptions::GetBuildOptions().push_back(Plinth::AppDeclinations::BuildOption::DebugMenu);
+    PlinthTest::LogCapture log;
+    RemoteConfigSystem& remoteConfig = Run();
+    ASSERT_TRUE(::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20)));
+
+    EXPECT_FALSE(remoteConfig.IsFetchSuccess());
+    EXPECT_EQ(remoteConfig.GetStatus(), ModuleStatus::Ready);
+    EXPECT_EQ(CountLogParts(log, "is not usable (it is nested deeper than 64 levels"), 1);
+    EXPECT_EQ(remoteConfig.GetValue<GameConfig>("game_config")->Level, 7);
+    EXPECT_EQ(CachedOnDisk(), cached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, RemoteConfigDeepTemplateTest,
+    ::testing::Values(DeepTemplateCase{"Whole10000", BpTest::NestedArrays(10000), false},
+                      DeepTemplateCase{"Whole100000", BpTest::NestedArrays(100000), false},
+                      DeepTemplateCase{"Value10000", BpTest::ObjectWithNestedMember("game_config", 10000), false},
+                      DeepTemplateCase{"Value100000", BpTest::ObjectWithNestedMember("game_config", 100000), false},
+                      DeepTemplateCase{"Whole100000OverHttp", BpTest::NestedArrays(100000), true},
+                      DeepTemplateCase{"Value100000OverHttp", BpTest::ObjectWithNestedMember("game_config", 100000), true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/sdk/firebase/RemoteConfig.h"
@@ -7,7 +8,10 @@
 #include "support/EngineTestContext.h"
 #include "support/TempFolder.h"
 
+#include "support/JsonNesting.h"
 #include "support/LocalHttpServer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <memory>
@@ -121,27 +125,97 @@ TEST_F(RemoteConfigStandInTest, FetchesPastTheWindowLimitAreThrottled) {
 
 struct BrokenSourceCase {
     const char* Name;
-    const char* Text;
+    std::string Text;
+    const char* Reason; ///< part of the refusal's log line
 };
 
 class RemoteConfigBrokenSourceTest : public RemoteConfigStandInTest,
-                                     public ::testing::WithParamInterface<BrokenSourceCase> {};
+                                     public ::testing::WithParamInterface<BrokenSourceCase> {
+protected:
+    /// The fetched and activated templates as the state file holds them.
+    std::string CachedOnDisk() const {
+        std::ifstream in(_device.Path() / "firebase_remote_config.json");
+        const auto json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_discarded()) {
+            return "unreadable";
+        }
+        return json.value("Fetched", nlohmann::json()).dump() + " " + json.value("Activated", nlohmann::json()).dump();
+    }
 
-TEST_P(RemoteConfigBrokenSourceTest, BrokenTemplateFailsAndKeepsTheValuesHeld) {
-    UseFile(R"({"a": "good"})");
+    static int CountFirebaseLines(const std::string& part) {
+        int count = 0;
+        for (const auto& entry : Engine::GetRecentLogEntries()) {
+            count += entry.Category == "firebase" && entry.Message.find(part) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_P(RemoteConfigBrokenSourceTest, BrokenTemplateFailsAndKeepsTheValuesHeldInMemoryAndOnDisk) {
+    const std::string body = GetParam().Text;
+    BpTest::LocalHttpServer server([body](const std::string&) { return BpTest::LocalHttpServer::Response{200, body, {}, false}; });
+    UseFile(R"({"a": "good", "b": [1, {"c": 2}]})");
     ASSERT_EQ(FetchAndActivate(), LastFetchStatus::Success);
-    UseFile(GetParam().Text);
+    const std::string cached = CachedOnDisk();
+    ASSERT_NE(cached.find("good"), std::string::npos);
 
-    EXPECT_EQ(FetchAndActivate(), LastFetchStatus::Failure);
-    EXPECT_EQ(Client().GetInfo().LastFetchFailureReason, FetchFailureReason::Error);
-    EXPECT_EQ(Client().GetValue("a").StringValue(), "good");
+    for (const bool overHttp : {false, true}) {
+        SCOPED_TRACE(overHttp ? "HTTP source" : "file source");
+        if (overHttp) {
+            ::Firebase::RemoteConfigSource::Set(server.Url("/config"));
+        } else {
+            UseFile(body);
+        }
+        Engine::ClearRecentLogEntries();
+
+        EXPECT_EQ(FetchAndActivate(), LastFetchStatus::Failure);
+        EXPECT_EQ(Client().GetInfo().LastFetchFailureReason, FetchFailureReason::Error);
+        EXPECT_EQ(Client().GetValue("a").StringValue(), "good");
+        EXPECT_EQ(CachedOnDisk(), cached);
+        EXPECT_EQ(CountFirebaseLines("is not usable (" + std::string(GetParam().Reason)), 1);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, RemoteConfigBrokenSourceTest,
-                         ::testing::Values(BrokenSourceCase{"NotJson", "{ \"a\": "},
-                                           BrokenSourceCase{"NotAnObject", "[1, 2]"},
-                                           BrokenSourceCase{"Empty", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RemoteConfigBrokenSourceTest,
+    ::testing::Values(BrokenSourceCase{"NotJson", "{ \"a\": ", "it is not JSON"},
+                      BrokenSourceCase{"NotAnObject", "[1, 2]", "it is not a JSON object"},
+                      BrokenSourceCase{"Empty", "", "it is not JSON"},
+                      BrokenSourceCase{"Nested10000", BpTest::NestedArrays(10000), "it is nested deeper than 64"},
+                      BrokenSourceCase{"Nested100000", BpTest::NestedArrays(100000), "it is nested deeper than 64"},
+                      BrokenSourceCase{"ValueNested10000", BpTest::ObjectWithNestedMember("game_config", 10000),
+                                       "it is nested deeper than 64"},
+                      BrokenSourceCase{"ValueNested100000", BpTest::ObjectWithNestedMember("game_config", 100000),
+                                       "it is nested deeper than 64"},
+                      BrokenSourceCase{"ValueOnePastTheLimit",
+                                       BpTest::ObjectWithNestedMember("game_config", Engine::MaxJsonDepth),
+                                       "it is nested deeper than 64"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RemoteConfigStandInTest, ValueNestedJustUnderTheLimitIsFetched) {
+    // The template's own object is the first level, so its values may nest one less.
+    const auto value = BpTest::NestedArrays(Engine::MaxJsonDepth - 1, "7");
+    UseFile("{\"game_config\": " + value + "}");
+    ASSERT_EQ(FetchAndActivate(), LastFetchStatus::Success);
+    EXPECT_EQ(Client().GetValue("game_config").StringValue(), value);
+}
+
+TEST_F(RemoteConfigStandInTest, StateFileNestedTooDeepIsNotReadAndTheRunStartsAfresh) {
+    std::ofstream(_device.Path() / "firebase_remote_config.json") << BpTest::ObjectWithNestedMember("Activated", 100000);
+    Engine::ClearRecentLogEntries();
+
+    // The first call on this device folder loads its file.
+    EXPECT_EQ(Client().GetValue("a").GetSource(), ValueSource::StaticValue);
+    EXPECT_EQ(Client().GetInfo().LastFetchStatus, LastFetchStatus::Pending);
+    int refusals = 0;
+    for (const auto& entry : Engine::GetRecentLogEntries()) {
+        refusals += entry.Message.find("firebase_remote_config.json is nested deeper than 64") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1);
+    UseFile(R"({"a": "fresh"})");
+    EXPECT_EQ(FetchAndActivate(), LastFetchStatus::Success);
+    EXPECT_EQ(Client().GetValue("a").StringValue(), "fresh");
+}
 
 TEST_F(RemoteConfigStandInTest, MissingOrOversizedFileFails) {
     ::Firebase::RemoteConfigSource::Set((_files.Path() / "absent.json").string());
