@@ -22,7 +22,7 @@ bool IsChance(float value) {
     return std::isfinite(value) && value >= 0.0f && value <= GameConfig::MaxChance;
 }
 
-const std::string NotAChance = "that is not a number from 0 to 1";
+constexpr const char* NotAChance = "that is not a number from 0 to 1";
 
 template <class T>
 std::optional<T> ParseRecord(const std::string& text, std::string_view key) {

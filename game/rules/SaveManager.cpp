@@ -33,6 +33,18 @@ std::optional<T> SaveManager::Load(const char* key) {
     }
 }
 
+template <class T>
+std::optional<T> SaveManager::RefuseOutOfRange(std::optional<T> record, const char* key, const char* field,
+                                               std::int64_t value) {
+    if (!record || ScoreLimits::IsInRange(value)) {
+        return record;
+    }
+    Plinth::Debug::LogErrorFormat(
+        "SaveManager: the stored \"{0}\" holds {1} {2}, outside 0 to {3}; it is ignored and the defaults are used",
+        key, field, value, ScoreLimits::MaxScore);
+    return std::nullopt;
+}
+
 bool SaveManager::SaveGame(const std::optional<GameInfo>& gameInfo) { return Save(GameInfoKey, gameInfo); }
 
 std::optional<GameInfo> SaveManager::LoadGame() { return Load<GameInfo>(GameInfoKey); }
@@ -61,18 +73,6 @@ std::optional<SettingsInfo> SaveManager::LoadSettings() {
     std::optional<SettingsInfo> record = Load<SettingsInfo>(SettingsKey);
     const std::int64_t value = record ? record->GamesCount : 0;
     return RefuseOutOfRange(std::move(record), SettingsKey, "GamesCount", value);
-}
-
-template <class T>
-std::optional<T> SaveManager::RefuseOutOfRange(std::optional<T> record, const char* key, const char* field,
-                                               std::int64_t value) {
-    if (!record || ScoreLimits::IsInRange(value)) {
-        return record;
-    }
-    Plinth::Debug::LogErrorFormat(
-        "SaveManager: the stored \"{0}\" holds {1} {2}, outside 0 to {3}; it is ignored and the defaults are used",
-        key, field, value, ScoreLimits::MaxScore);
-    return std::nullopt;
 }
 
 } // namespace BlockPuzzle

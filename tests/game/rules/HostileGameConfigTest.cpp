@@ -13,6 +13,7 @@
 #include "platform/engine/NullDevice.h"
 #include "support/BoardScenarios/BoardLogCapture.h"
 #include "support/Generator/GeneratorScenarios.h"
+#include "support/Generator/ScopedRemoteDefaults.h"
 #include "support/SessionFakes/SessionHarness.h"
 #include "support/TempFolder.h"
 
@@ -254,5 +255,45 @@ TEST_P(HostileGameConfigTest, TheGameIsPlayedToAGameOverAtThisLaunchAndTheNext) 
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileGameConfigTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.Name; });
+
+// Without usable defaults a broken value is all there is: blocks without squares are never
+// dealt, and a game with nothing to deal ends at once instead of waiting for a drop.
+class HostileWithoutDefaultsTest : public HostileGameConfigTest {};
+
+TEST_P(HostileWithoutDefaultsTest, NeverWaitsWithAnEmptyPool) {
+    const ScopedRemoteDefaults noDefaults;
+    auto context = Launch();
+    BoardLogCapture log;
+    SessionHarness session(*context, SessionHarnessDef{.Seed = 6, .RemoteValues = {{"game_config", TextOf(GetParam())}}});
+    ASSERT_FALSE(StartAtLaunch(session));
+    EXPECT_EQ(log.Count("the defaults have no usable configuration"), 1);
+    for (int game = 1; game <= 2; ++game) {
+        if (game > 1) {
+            session.Game().RestartGame();
+        }
+        if (session.Game().GetBlockPoolController()->IsBlockPoolEmpty()) {
+            EXPECT_EQ(log.Count("no block could be dealt"), game);
+        } else {
+            const PlayedGame played = PlayUntilGameOver(session);
+            EXPECT_TRUE(played.Ended) << played.StopReason << " after " << played.Moves << " moves";
+        }
+        EXPECT_EQ(session.GetGameOvers(), game) << "game " << game << " is over";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileWithoutDefaultsTest,
+    ::testing::Values(
+        HostileCase{"EmptyScheme", [](Json& c) { EntryOf(c, "DDD")["squaresScheme"] = Json::array(); }, true, ""},
+        HostileCase{"EverySchemeWithoutSquare",
+                    [](Json& c) {
+                        for (Json& entry : c["block_data"]) {
+                            entry["squaresScheme"] = AllFalse;
+                        }
+                    },
+                    true, ""},
+        HostileCase{"EmptyBlockData", Set("/block_data", Json::array()), true, ""},
+        HostileCase{"NotJson", [](Json& c) { c = Json::array({c}); }, true, ""}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.Name; });
 
 } // namespace HostileGameConfigTest
