@@ -231,7 +231,11 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
 
     game->Initialize(false);
     if (def.StartGame) {
-        game->EnterPlayState();
+        // At launch a saved game comes back as it was left, at once: only a new game plays
+        // the start sequence and counts as a game.
+        if (!game->TryToLoadSavedGame()) {
+            game->RestartGame();
+        }
     }
     return scene;
 }

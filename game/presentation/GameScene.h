@@ -2,7 +2,8 @@
 // Builds the game scene ("Main") in the current engine context: the orthographic camera,
 // the skin's background, the board and the pool with their layout, a plain score header
 // at the top, the skins, sounds, music and particle bursts, and the game session wired to
-// all of them. With StartGame the saved game is restored, or a new one starts.
+// all of them. With StartGame the saved game is restored and shown at once, or a new one
+// starts with its start sequence.
 //
 // Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
 // main thread. The objects belong to the scene; the services in the definition are not
@@ -41,8 +42,8 @@ struct GameSceneDef {
     IGameAnalytics* Analytics = nullptr;
     /// The game's draws; null: the process-wide source.
     IRandomSource* Random = nullptr;
-    /// Restore the saved game or start a new one at once. False leaves the session
-    /// initialized with an empty board (tests, tools).
+    /// Restore the saved game (no start sequence, not counted as a game) or start a new
+    /// one. False leaves the session initialized with an empty board (tests, tools).
     bool StartGame = true;
     /// Half the visible world's height in world units.
     float CameraOrthographicSize = 5.0f;

@@ -4,6 +4,7 @@
 #include "game/rules/Block.h"
 #include "game/rules/BlockController.h"
 #include "game/rules/IBlockPoolView.h"
+#include "game/rules/Utils.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +46,13 @@ void BlockPoolController::CreateBlock(Shape shape) {
         return;
     }
     SquaresGrid trimmed = CutoffEmptyRowsAndColumns(scheme).value_or(SquaresGrid{});
+    if (trimmed.empty()) {
+        // A block without squares could never be dropped, yet would count as fitting and
+        // hold the game over back.
+        Plinth::Debug::LogError("BlockPoolController.CreateBlock: the scheme of shape " +
+                                std::string(Utils::GetShapeName(shape)) + " has no square; no block is made");
+        return;
+    }
     auto block = std::make_shared<Block>(shape, sprite, trimmed);
     _blockPool.GetBlocks().push_back(block);
 

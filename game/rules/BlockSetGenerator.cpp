@@ -79,13 +79,13 @@ void BlockSetGenerator::SelectDifficultyLevel() {
         }
         break;
     }
-    if (SetDifficultyLevel(name) || _difficultyLevels.empty()) {
+    if (SetDifficultyLevel(name) || _currentDifficultyLevel || _difficultyLevels.empty()) {
+        // A draw that names no level leaves the current one.
         return;
     }
-    // Probabilities that add up to a little less than 1 (or an entry missing for this best
-    // score) must not leave a new game without a level.
+    // Only the very first choice may find no level; a game cannot be dealt without one.
     Plinth::Debug::LogWarning("BlockSetGenerator: no difficulty level drawn for best score " +
-                              std::to_string(bestScore) + "; using the first level");
+                              std::to_string(bestScore) + " and none chosen before; using the first level");
     SetDifficultyLevel(_difficultyLevels.front().Name);
 }
 

@@ -95,8 +95,8 @@ public:
     void LoadDifficultyLevelsDistribution();
 
     /// Draws the level for a new game from the best score. When the draw names no level
-    /// (chances that add up to less than the draw, no entry for the best score), the first
-    /// level is used, with a log line.
+    /// (chances that add up to less than the draw, no entry for the best score), the current
+    /// level stays; only when there is none yet the first level is used, with a log line.
     void SelectDifficultyLevel();
     /// The first level named exactly `difficultyLevelName` becomes current (logged); false,
     /// nothing changed, when no level has that name.

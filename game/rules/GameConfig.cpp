@@ -3,6 +3,7 @@
 #include "Plinth/DataCache.h"
 #include "Plinth/Debug.h"
 #include "Plinth/Modules/RemoteConfig/IRemoteConfigSystem.h"
+#include "Plinth/Modules/RemoteConfig/RemoteConfigDefaults.h"
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystem.h"
 #include "game/rules/BlockPool.h"
 #include "game/rules/Utils.h"
@@ -18,8 +19,10 @@ namespace {
 using Plinth::Modules::RemoteConfig::IRemoteConfigSystem;
 
 bool IsChance(float value) {
-    return std::isfinite(value) && value >= 0.0f;
+    return std::isfinite(value) && value >= 0.0f && value <= GameConfig::MaxChance;
 }
+
+constexpr const char* NotAChance = "that is not a number from 0 to 1";
 
 template <class T>
 std::optional<T> ParseRecord(const std::string& text, std::string_view key) {
@@ -68,7 +71,7 @@ std::optional<std::string> FindDistributionProblem(const GameConfigObject& confi
             const std::string where =
                 "block_distribution[" + std::to_string(i) + "] (\"" + item.shapeId + "\")";
             if (!IsChance(item.chance)) {
-                return where + " has a chance that is not a number of 0 or more";
+                return where + " has a chance " + NotAChance;
             }
             const Shape shape = Utils::GetShapeFromString(item.shapeId);
             if (shape == Shape::Invalid) {
@@ -118,7 +121,7 @@ std::optional<std::string> FindDifficultyProblem(const GameConfigObject& config)
                       IsChance(settings.ForcedLossFrequency);
         }
         if (!numbers) {
-            return where + " (\"" + level.Name + "\") has a rate that is not a number of 0 or more";
+            return where + " (\"" + level.Name + "\") has a rate " + NotAChance;
         }
         names.insert(level.Name);
     }
@@ -133,7 +136,7 @@ std::optional<std::string> FindDifficultyProblem(const GameConfigObject& config)
                 return where + " names no difficulty level";
             }
             if (!IsChance(item.Probability)) {
-                return where + " has a probability that is not a number of 0 or more";
+                return where + " has a probability " + NotAChance;
             }
         }
     }
@@ -174,11 +177,21 @@ void GameConfig::OnRemoteConfigUpdated() {
     _onConfigUpdated.Raise();
 }
 
+void GameConfig::ResetForTesting() {
+    _configReadySubscription.Reset();
+    _remoteConfigSystem = nullptr;
+    _currentConfig.reset();
+    _currentConfigSource = ConfigSource::None;
+    _reviveConfig.reset();
+    _interstitialsProbabilitiesConfig.reset();
+    _adsCustomValues.emplace();
+}
+
 void GameConfig::Load() {
     IRemoteConfigSystem* remote = GetRemoteConfigSystem();
     if (remote == nullptr) {
-        Plinth::Debug::LogError("GameConfig: remote configuration is not available; nothing was loaded");
-        Plinth::Debug::LogError("Could not load game config!");
+        Plinth::Debug::LogError("GameConfig: remote configuration is not available; no remote value was loaded");
+        LoadGameConfig(std::nullopt);
         return;
     }
     const std::optional<std::string> gameConfigText = remote->GetValueString(std::string(GameConfigKey));
@@ -218,6 +231,9 @@ void GameConfig::LoadAdsCustomValues(IRemoteConfigSystem& remote) {
 void GameConfig::LoadGameConfig(const std::optional<std::string>& text) {
     if (!text || text->empty()) {
         Plinth::Debug::LogError("Could not load game config!");
+        if (_currentConfigSource == ConfigSource::None) {
+            KeepLastGoodConfig("there is no \"game_config\"", std::nullopt);
+        }
         return;
     }
     std::optional<GameConfigObject> parsed;
@@ -225,30 +241,83 @@ void GameConfig::LoadGameConfig(const std::optional<std::string>& text) {
         parsed = Plinth::DataCache::Deserialize<std::optional<GameConfigObject>>(*text);
     } catch (const std::exception& error) {
         Plinth::Debug::LogError("Could not parse game config!");
-        Plinth::Debug::LogError(std::string("GameConfig: \"game_config\" is not a valid record (") +
-                                error.what() + "); the previous configuration is kept");
+        KeepLastGoodConfig(std::string("\"game_config\" is not a valid record (") + error.what() + ")",
+                           std::nullopt);
         return;
     }
     if (!parsed) {
         Plinth::Debug::LogError("Could not parse game config!");
+        KeepLastGoodConfig("\"game_config\" is null", std::nullopt);
         return;
     }
     if (const auto problem = FindConfigProblem(*parsed)) {
         Plinth::Debug::LogError("Could not parse game config!");
-        if (_isCurrentConfigUsable) {
-            Plinth::Debug::LogError("GameConfig: \"game_config\" is not usable (" + *problem +
-                                    "); the previous configuration is kept");
-            return;
-        }
-        // Nothing better to fall back on: what the record holds is used, and each user of a
-        // broken part meets it as absent or logged.
-        Plinth::Debug::LogError("GameConfig: \"game_config\" is not usable (" + *problem +
-                                "), but there is no previous configuration; it is used as it is");
-        _currentConfig = std::move(parsed);
+        KeepLastGoodConfig("\"game_config\" is not usable (" + *problem + ")", std::move(parsed));
         return;
     }
     _currentConfig = std::move(parsed);
-    _isCurrentConfigUsable = true;
+    _currentConfigSource = ConfigSource::Remote;
+}
+
+void GameConfig::KeepLastGoodConfig(const std::string& reason, std::optional<GameConfigObject> unusable) {
+    switch (_currentConfigSource) {
+    case ConfigSource::Remote:
+        Plinth::Debug::LogError("GameConfig: " + reason + "; the previous configuration is kept");
+        return;
+    case ConfigSource::Defaults:
+        Plinth::Debug::LogError("GameConfig: " + reason + "; the defaults' configuration is kept");
+        return;
+    case ConfigSource::None:
+    case ConfigSource::UnusableRemote:
+        break;
+    }
+    if (auto defaults = LoadDefaultConfig()) {
+        Plinth::Debug::LogError("GameConfig: " + reason + "; the defaults' configuration is used");
+        _currentConfig = std::move(defaults);
+        _currentConfigSource = ConfigSource::Defaults;
+        return;
+    }
+    if (unusable) {
+        // Nothing better to fall back on: each user of a broken part meets it as absent or
+        // logged, and the game ends when nothing can be dealt.
+        Plinth::Debug::LogError("GameConfig: " + reason +
+                                " and the defaults have no usable configuration; it is used as it is");
+        _currentConfig = std::move(unusable);
+        _currentConfigSource = ConfigSource::UnusableRemote;
+        return;
+    }
+    Plinth::Debug::LogError("GameConfig: " + reason + " and the defaults have no usable configuration; " +
+                            (_currentConfig ? "the previous one is kept" : "there is none"));
+}
+
+std::optional<GameConfigObject> GameConfig::LoadDefaultConfig() {
+    using Plinth::Modules::RemoteConfig::RemoteConfigDefaults;
+    const RemoteConfigDefaults* asset = RemoteConfigDefaults::LoadAsset();
+    if (asset == nullptr) {
+        return std::nullopt; // logged by the asset's loader
+    }
+    const auto found = asset->Defaults.find(std::string(GameConfigKey));
+    if (found == asset->Defaults.end() || found->second.empty()) {
+        Plinth::Debug::LogError("GameConfig: the remote configuration defaults have no \"game_config\"");
+        return std::nullopt;
+    }
+    std::optional<GameConfigObject> config;
+    try {
+        config = Plinth::DataCache::Deserialize<std::optional<GameConfigObject>>(found->second);
+    } catch (const std::exception& error) {
+        Plinth::Debug::LogError(std::string("GameConfig: the defaults' \"game_config\" is not a valid record (") +
+                                error.what() + ")");
+        return std::nullopt;
+    }
+    if (!config) {
+        Plinth::Debug::LogError("GameConfig: the defaults' \"game_config\" is null");
+        return std::nullopt;
+    }
+    if (const auto problem = FindConfigProblem(*config)) {
+        Plinth::Debug::LogError("GameConfig: the defaults' \"game_config\" is not usable (" + *problem + ")");
+        return std::nullopt;
+    }
+    return config;
 }
 
 int GameConfig::GetMinimalScoreThresholdForRevive() const {

@@ -179,6 +179,11 @@ void GameController::RestartGame() {
     UpdateGameInfo();
     _boardController->HighlightCells(_boardController->GetCurrentlyHighlightedCellsIndices(), false);
     ShowGameStartAnimation();
+    if (_blockPoolController->IsBlockPoolEmpty()) {
+        // Nothing could be dealt: the game ends instead of waiting for a drop that cannot come.
+        Plinth::Debug::LogError("GameController.RestartGame: no block could be dealt; the game ends");
+        CheckGameOverCondition(false);
+    }
 }
 
 // --- the pool's events -----------------------------------------------------------------

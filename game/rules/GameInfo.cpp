@@ -1,6 +1,7 @@
 #include "game/rules/GameInfo.h"
 
 #include "Plinth/StringFormat.h"
+#include "game/rules/ScoreLimits.h"
 
 namespace BlockPuzzle {
 
@@ -18,8 +19,8 @@ std::optional<std::string> FindGameInfoFault(const GameInfo& gameInfo, int board
             return Plinth::Format("the shape {0} is not a block shape", value);
         }
     }
-    if (gameInfo.CurrentScore < 0) {
-        return Plinth::Format("the score {0} is negative", gameInfo.CurrentScore);
+    if (!ScoreLimits::IsInRange(gameInfo.CurrentScore)) {
+        return Plinth::Format("the score {0} is outside 0 to {1}", gameInfo.CurrentScore, ScoreLimits::MaxScore);
     }
     return std::nullopt;
 }

@@ -28,7 +28,7 @@ struct GameInfo {
 
 /// Why a record read from storage cannot be a game of a `boardSize` board with a pool of
 /// `poolSize`: more cells than the board, more shapes than the pool, a shape outside the
-/// enumeration, a negative score. None when it can be restored.
+/// enumeration, a score outside 0 to ScoreLimits::MaxScore. None when it can be restored.
 std::optional<std::string> FindGameInfoFault(const GameInfo& gameInfo, int boardSize, int poolSize);
 
 } // namespace BlockPuzzle

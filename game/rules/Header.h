@@ -1,5 +1,7 @@
 #pragma once
 // The header's scores: the running game's score and the best score.
+#include "game/rules/ScoreLimits.h"
+
 #include <cstdint>
 
 namespace BlockPuzzle {
@@ -7,7 +9,8 @@ namespace BlockPuzzle {
 struct Header {
     explicit Header(std::int32_t currentScore = 0) : CurrentScore(currentScore) {}
 
-    void AddScore(std::int32_t score) { CurrentScore += score; }
+    /// Held in [0, ScoreLimits::MaxScore]: a score never wraps.
+    void AddScore(std::int32_t score) { CurrentScore = ScoreLimits::Add(CurrentScore, score); }
     void ResetScore() { CurrentScore = 0; }
     void SetBestScore(std::int32_t bestScore) { BestScore = bestScore; }
 

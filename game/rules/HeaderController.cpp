@@ -44,7 +44,8 @@ void HeaderController::UpdateScore(std::int32_t scoreToAdd, bool animate) {
         return;
     }
     if (animate) {
-        _headerView->AddScoreWithAnimation(oldScore, scoreToAdd);
+        // What was really added: the view counts up to the held score, never past it.
+        _headerView->AddScoreWithAnimation(oldScore, _header.CurrentScore - oldScore);
     } else {
         _headerView->SetScore(_header.CurrentScore);
     }

@@ -2,6 +2,7 @@
 
 #include "Plinth/DataCache.h"
 #include "Plinth/Debug.h"
+#include "game/rules/ScoreLimits.h"
 
 #include <exception>
 
@@ -32,6 +33,18 @@ std::optional<T> SaveManager::Load(const char* key) {
     }
 }
 
+template <class T>
+std::optional<T> SaveManager::RefuseOutOfRange(std::optional<T> record, const char* key, const char* field,
+                                               std::int64_t value) {
+    if (!record || ScoreLimits::IsInRange(value)) {
+        return record;
+    }
+    Plinth::Debug::LogErrorFormat(
+        "SaveManager: the stored \"{0}\" holds {1} {2}, outside 0 to {3}; it is ignored and the defaults are used",
+        key, field, value, ScoreLimits::MaxScore);
+    return std::nullopt;
+}
+
 bool SaveManager::SaveGame(const std::optional<GameInfo>& gameInfo) { return Save(GameInfoKey, gameInfo); }
 
 std::optional<GameInfo> SaveManager::LoadGame() { return Load<GameInfo>(GameInfoKey); }
@@ -40,7 +53,11 @@ bool SaveManager::SaveBestScore(const BestScoreInfo& bestScoreInfo) {
     return Save(BestScoreKey, bestScoreInfo);
 }
 
-std::optional<BestScoreInfo> SaveManager::LoadBestScoreInfo() { return Load<BestScoreInfo>(BestScoreKey); }
+std::optional<BestScoreInfo> SaveManager::LoadBestScoreInfo() {
+    std::optional<BestScoreInfo> record = Load<BestScoreInfo>(BestScoreKey);
+    const std::int64_t value = record ? record->BestScore : 0;
+    return RefuseOutOfRange(std::move(record), BestScoreKey, "BestScore", value);
+}
 
 bool SaveManager::SaveTutorialProgress(const TutorialInfo& tutorialInfo) {
     return Save(TutorialProgressKey, tutorialInfo);
@@ -52,6 +69,10 @@ std::optional<TutorialInfo> SaveManager::LoadTutorialProgress() {
 
 bool SaveManager::SaveSettings(const SettingsInfo& settingsInfo) { return Save(SettingsKey, settingsInfo); }
 
-std::optional<SettingsInfo> SaveManager::LoadSettings() { return Load<SettingsInfo>(SettingsKey); }
+std::optional<SettingsInfo> SaveManager::LoadSettings() {
+    std::optional<SettingsInfo> record = Load<SettingsInfo>(SettingsKey);
+    const std::int64_t value = record ? record->GamesCount : 0;
+    return RefuseOutOfRange(std::move(record), SettingsKey, "GamesCount", value);
+}
 
 } // namespace BlockPuzzle

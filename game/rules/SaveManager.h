@@ -3,13 +3,16 @@
 // (DataCache, registered in its key list). Reads answer none for a missing key or an empty
 // record. A record that cannot be read (not Base64, not JSON, wrong fields) is logged and
 // answered as none too, and is left as it is in storage: one broken record never stops the
-// game from starting and never touches the others. Main thread only.
+// game from starting and never touches the others. A score or games count outside
+// ScoreLimits' range makes its record unreadable the same way (the running game's is
+// checked when it is restored). Main thread only.
 #include "Plinth/Singleton.h"
 #include "game/rules/BestScoreInfo.h"
 #include "game/rules/GameInfo.h"
 #include "game/rules/SettingsInfo.h"
 #include "game/rules/TutorialInfo.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,6 +47,10 @@ private:
     static bool Save(const char* key, const T& record);
     template <class T>
     static std::optional<T> Load(const char* key);
+    /// `record` unless its `field` holds a `value` outside the score range (logged, none).
+    template <class T>
+    static std::optional<T> RefuseOutOfRange(std::optional<T> record, const char* key, const char* field,
+                                             std::int64_t value);
 };
 
 } // namespace BlockPuzzle

@@ -9,6 +9,7 @@
 #include "game/rules/IGameCanvas.h"
 #include "game/rules/ISettingsServices.h"
 #include "game/rules/ISettingsView.h"
+#include "game/rules/ScoreLimits.h"
 #include "game/rules/ISoundPlayer.h"
 #include "game/rules/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -94,7 +95,9 @@ bool SettingsController::SaveSettings() {
     return SaveManager::Instance().SaveSettings(info);
 }
 
-void SettingsController::UpdateGamesCounter() { _settings.SetGamesCount(_settings.GetGamesCount() + 1); }
+void SettingsController::UpdateGamesCounter() {
+    _settings.SetGamesCount(ScoreLimits::Add(_settings.GetGamesCount(), 1));
+}
 
 bool SettingsController::DontShowFullscreenBanners() const {
     return _settings.GetGamesCount() <= InitialGamesWithoutAdsCount;

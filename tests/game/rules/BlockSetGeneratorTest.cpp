@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace BlockPuzzle {
 namespace {
@@ -105,18 +106,59 @@ TEST_F(BlockSetGeneratorTest, SelectsTheLevelByTheBestScore) {
     EXPECT_EQ(generator->GetCurrentDifficultyLevelName(), "Easy");
     EXPECT_EQ(log.Count("Setting difficulty level to "), 3);
 
-    // Probabilities that fall short of the draw leave no name: the first level is used.
-    _random.PushFloats({1.0f});
-    generator->SetDifficultyLevel("Hard");
-    generator->SelectDifficultyLevel();
-    EXPECT_EQ(generator->GetCurrentDifficultyLevelName(), "Easy");
-    EXPECT_EQ(log.Count("no difficulty level drawn for best score 500"), 1);
-
     _bestScore = 1000;
     _random.PushFloats({1.0f});
     generator->SelectDifficultyLevel();
     EXPECT_EQ(generator->GetCurrentDifficultyLevelName(), "Hard");
 }
+
+// A draw that names no level: the current level stays; only a generator that has none yet
+// takes the first level.
+struct LevelDrawCase {
+    std::string Name;
+    std::optional<std::string> Before; ///< the level before the draw; none: the first choice
+    std::int32_t BestScore;
+    float Draw;
+    std::string After;
+    bool FellBack;
+};
+
+class BlockSetGeneratorLevelDrawTest : public BlockSetGeneratorTest,
+                                       public ::testing::WithParamInterface<LevelDrawCase> {};
+
+TEST_P(BlockSetGeneratorLevelDrawTest, KeepsTheLevelUnlessThereIsNone) {
+    GameConfigObject record = Testing::SmallGameConfig();
+    record.difficulty_levels_data = {FlatLevel("Easy", 0, 0), FlatLevel("Normal", 0, 0),
+                                     FlatLevel("Hard", 0, 0)};
+    // Adds up to 0.9999: a draw above it names nothing.
+    record.difficulty_level_distribution = {
+        BestScoreEntry{1000, {{"Hard", 1.0f}}},
+        BestScoreEntry{0, {{"Normal", 0.5f}, {"Hard", 0.3f}, {"Easy", 0.1999f}}},
+    };
+    Use(record);
+    auto generator = MakeGenerator();
+    if (GetParam().Before) {
+        ASSERT_TRUE(generator->SetDifficultyLevel(*GetParam().Before));
+    }
+    _bestScore = GetParam().BestScore;
+    BoardLogCapture log;
+    _random.PushFloats({GetParam().Draw});
+    generator->SelectDifficultyLevel();
+    EXPECT_EQ(generator->GetCurrentDifficultyLevelName(), GetParam().After);
+    EXPECT_EQ(log.Count("no difficulty level drawn"), GetParam().FellBack ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BlockSetGeneratorLevelDrawTest,
+    ::testing::Values(LevelDrawCase{"DrawnLevelReplaces", "Hard", 500, 0.5f, "Normal", false},
+                      LevelDrawCase{"ShortOfTheDrawKeepsHard", "Hard", 500, 1.0f, "Hard", false},
+                      LevelDrawCase{"ShortOfTheDrawKeepsNormal", "Normal", 500, 0.99995f, "Normal", false},
+                      LevelDrawCase{"NoEntryKeepsTheLevel", "Normal", -1, 0.5f, "Normal", false},
+                      LevelDrawCase{"FirstChoiceShortOfTheDrawTakesTheFirst", std::nullopt, 500, 1.0f, "Easy",
+                                    true},
+                      LevelDrawCase{"FirstChoiceWithoutEntryTakesTheFirst", std::nullopt, -1, 0.5f, "Easy", true},
+                      LevelDrawCase{"FirstChoiceDrawn", std::nullopt, 1000, 1.0f, "Hard", false}),
+    [](const ::testing::TestParamInfo<LevelDrawCase>& info) { return info.param.Name; });
 
 TEST_F(BlockSetGeneratorTest, AnUnknownLevelNameChangesNothing) {
     auto generator = MakeGenerator();

@@ -7,11 +7,14 @@
 #include "tests/support/BoardScenarios/BoardLogCapture.h"
 #include "tests/support/BoardScenarios/BoardScenarios.h"
 #include "tests/support/Generator/GeneratorScenarios.h"
+#include "tests/support/Generator/ScopedRemoteDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace BlockPuzzle {
 namespace {
@@ -48,50 +51,128 @@ protected:
     GameConfig _config;
 };
 
-TEST_F(GameConfigTest, WithoutGameConfigEverythingIsAbsentAndLogged) {
+// Nothing remote is usable on a first load: the defaults asset's configuration is the last
+// good one. Without usable defaults either, what the text gave is used as it is.
+struct FirstLoadCase {
+    std::string Name;
+    std::optional<std::string> Text; ///< none: no "game_config" value at all
+    std::string Log;                 ///< the loader's line
+    bool StoredWithoutDefaults;      ///< the text's record is kept when nothing better exists
+};
+
+class GameConfigFirstLoadTest : public GameConfigTest, public ::testing::WithParamInterface<FirstLoadCase> {
+protected:
+    void LoadCase() {
+        if (GetParam().Text) {
+            LoadValues({{"game_config", *GetParam().Text}});
+        } else {
+            _config.Load();
+        }
+    }
+};
+
+TEST_P(GameConfigFirstLoadTest, UsesTheDefaultsAssetsConfiguration) {
+    BoardLogCapture log;
+    LoadCase();
+    EXPECT_EQ(log.Count(GetParam().Log), 1);
+    EXPECT_EQ(log.Count("the defaults' configuration is used"), 1);
+    ASSERT_TRUE(_config.GetCurrentConfig().has_value());
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(Testing::ShippedGameConfig()));
+    ASSERT_TRUE(_config.ExtractBlockData().has_value());
+    EXPECT_TRUE(_config.GetDifficultyLevelsDistribution().has_value());
+
+    // Defaults in use are the last good configuration: a broken text keeps them, a usable
+    // one replaces them.
+    LoadCase();
+    EXPECT_EQ(log.Count("the defaults' configuration is used"), 1);
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(Testing::ShippedGameConfig()));
+    LoadGameConfig(SmallGameConfig());
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(SmallGameConfig()));
+}
+
+TEST_P(GameConfigFirstLoadTest, WithoutUsableDefaultsSaysWhatIsUsed) {
+    const Testing::ScopedRemoteDefaults noDefaults;
+    BoardLogCapture log;
+    LoadCase();
+    EXPECT_EQ(log.Count(GetParam().Log), 1);
+    EXPECT_EQ(log.Count("the defaults' configuration is used"), 0);
+    EXPECT_EQ(log.Count("the defaults have no usable configuration"), 1);
+    EXPECT_EQ(_config.GetCurrentConfig().has_value(), GetParam().StoredWithoutDefaults);
+    if (!GetParam().StoredWithoutDefaults) {
+        EXPECT_FALSE(_config.ExtractBlockData().has_value());
+        EXPECT_EQ(log.Count("Could not extract block data!"), 1);
+    }
+}
+
+GameConfigObject WithoutLevelChances() {
+    GameConfigObject record = SmallGameConfig();
+    record.difficulty_level_distribution.clear();
+    return record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GameConfigFirstLoadTest,
+    ::testing::Values(
+        FirstLoadCase{"NoValue", std::nullopt, "Could not load game config!", false},
+        FirstLoadCase{"EmptyText", "", "Could not load game config!", false},
+        FirstLoadCase{"NotJson", "{not json", "Could not parse game config!", false},
+        FirstLoadCase{"WrongType", R"({"block_data": [{"squaresScheme": [1, 0]}]})", "Could not parse game config!",
+                      false},
+        FirstLoadCase{"Null", "null", "Could not parse game config!", false},
+        FirstLoadCase{"EmptyLevelChances", ToJsonText(WithoutLevelChances()), "Could not parse game config!", true}),
+    [](const ::testing::TestParamInfo<FirstLoadCase>& info) { return info.param.Name; });
+
+TEST_F(GameConfigTest, WithoutUsableDefaultsTheGettersLogAndAnswerAbsent) {
+    const Testing::ScopedRemoteDefaults noDefaults;
     BoardLogCapture log;
     _config.Load();
     EXPECT_EQ(log.Count("Could not load game config!"), 1);
     EXPECT_FALSE(_config.GetCurrentConfig().has_value());
-    EXPECT_FALSE(_config.ExtractBlockData().has_value());
-    EXPECT_EQ(log.Count("Could not extract block data!"), 1);
     EXPECT_FALSE(_config.GetBlockDistribution().has_value());
     EXPECT_FALSE(_config.GetDifficultyLevelsData().has_value());
     EXPECT_FALSE(_config.GetDifficultyLevelsDistribution().has_value());
     EXPECT_EQ(log.Count("Could not get block distribution!"), 1);
     EXPECT_EQ(log.Count("Could not get difficulty levels data!"), 1);
     EXPECT_EQ(log.Count("Could not get difficulty levels distribution!"), 1);
+
+    // A record stored as it is answers absent for its empty list only.
+    LoadGameConfig(WithoutLevelChances());
+    EXPECT_FALSE(_config.GetDifficultyLevelsDistribution().has_value());
+    EXPECT_TRUE(_config.GetBlockDistribution().has_value());
+    EXPECT_TRUE(_config.GetDifficultyLevelsData().has_value());
+    EXPECT_TRUE(_config.ExtractBlockData().has_value());
 }
 
-TEST_F(GameConfigTest, WithoutRemoteConfigurationNothingIsLoaded) {
+TEST_F(GameConfigTest, BrokenDefaultsAreNotUsed) {
+    GameConfigObject broken = SmallGameConfig();
+    broken.block_data[0].squaresScheme.clear();
+    const Testing::ScopedRemoteDefaults defaults({{"game_config", ToJsonText(broken)}});
+    BoardLogCapture log;
+    LoadValues({{"game_config", "{not json"}});
+    EXPECT_EQ(log.Count("the defaults' \"game_config\" is not usable (block_data[0]"), 1);
+    EXPECT_EQ(log.Count("the defaults have no usable configuration; there is none"), 1);
+    EXPECT_FALSE(_config.GetCurrentConfig().has_value());
+}
+
+TEST_F(GameConfigTest, WithoutRemoteConfigurationTheDefaultsAreUsed) {
     GameConfig config;
     config.SetRemoteConfigSystem(nullptr);
     BoardLogCapture log;
     config.Initialize();
     EXPECT_EQ(log.Count("Could not load game config!"), 1);
-    EXPECT_FALSE(config.GetCurrentConfig().has_value());
+    EXPECT_EQ(log.Count("the defaults' configuration is used"), 1);
+    ASSERT_TRUE(config.GetCurrentConfig().has_value());
+    EXPECT_EQ(ToJsonText(*config.GetCurrentConfig()), ToJsonText(Testing::ShippedGameConfig()));
 }
 
 TEST_F(GameConfigTest, ReadsAUsableGameConfig) {
+    BoardLogCapture log;
     LoadGameConfig(SmallGameConfig());
+    EXPECT_EQ(log.Count("GameConfig:"), 0);
     ASSERT_TRUE(_config.GetCurrentConfig().has_value());
     EXPECT_EQ(_config.GetBlockDistribution()->size(), 1u);
     EXPECT_EQ(_config.GetDifficultyLevelsData()->front().Name, "Easy");
     EXPECT_EQ(_config.GetDifficultyLevelsDistribution()->front().DifficultyLevelProbabilities.size(), 1u);
-}
-
-TEST_F(GameConfigTest, AnEmptyListOnFirstLoadIsStoredAndItsGetterAnswersAbsent) {
-    GameConfigObject record = SmallGameConfig();
-    record.difficulty_level_distribution.clear();
-    BoardLogCapture log;
-    LoadGameConfig(record);
-    EXPECT_EQ(log.Count("Could not parse game config!"), 1);
-    EXPECT_TRUE(_config.GetCurrentConfig().has_value());
-    EXPECT_FALSE(_config.GetDifficultyLevelsDistribution().has_value());
-    EXPECT_EQ(log.Count("Could not get difficulty levels distribution!"), 1);
-    EXPECT_TRUE(_config.GetBlockDistribution().has_value());
-    EXPECT_TRUE(_config.GetDifficultyLevelsData().has_value());
-    EXPECT_TRUE(_config.ExtractBlockData().has_value());
 }
 
 TEST_F(GameConfigTest, TextThatIsNotARecordKeepsTheWorkingConfiguration) {
@@ -104,13 +185,6 @@ TEST_F(GameConfigTest, TextThatIsNotARecordKeepsTheWorkingConfiguration) {
         ASSERT_TRUE(_config.GetCurrentConfig().has_value()) << text;
         EXPECT_EQ(_config.GetCurrentConfig()->block_data.size(), 5u) << text;
     }
-}
-
-TEST_F(GameConfigTest, TextThatIsNotARecordOnFirstLoadLeavesNoConfiguration) {
-    BoardLogCapture log;
-    LoadValues({{"game_config", "{\"block_data\": [{\"squaresScheme\": [1, 0]}]}"}});
-    EXPECT_EQ(log.Count("Could not parse game config!"), 1);
-    EXPECT_FALSE(_config.GetCurrentConfig().has_value());
 }
 
 struct BrokenConfigCase {
@@ -136,6 +210,17 @@ TEST_P(GameConfigBrokenTest, IsFoundAndDoesNotReplaceAWorkingConfiguration) {
     EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(SmallGameConfig()));
 }
 
+TEST_P(GameConfigBrokenTest, OnAFirstLoadGivesWayToTheDefaults) {
+    GameConfigObject broken = SmallGameConfig();
+    GetParam().Break(broken);
+    BoardLogCapture log;
+    LoadGameConfig(broken);
+    EXPECT_EQ(log.Count("Could not parse game config!"), 1);
+    EXPECT_EQ(log.Count("the defaults' configuration is used"), 1);
+    EXPECT_EQ(log.Count("the previous configuration is kept"), 0);
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(Testing::ShippedGameConfig()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, GameConfigBrokenTest,
     ::testing::Values(
@@ -145,6 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "block_distribution is empty"},
         BrokenConfigCase{"EmptyLevels", [](GameConfigObject& c) { c.difficulty_levels_data.clear(); },
                          "difficulty_levels_data is empty"},
+        BrokenConfigCase{"EmptyLevelChances",
+                         [](GameConfigObject& c) { c.difficulty_level_distribution.clear(); },
+                         "difficulty_level_distribution is empty"},
+        BrokenConfigCase{"EmptyScheme", [](GameConfigObject& c) { c.block_data[3].squaresScheme.clear(); },
+                         "0 scheme values"},
         BrokenConfigCase{"ShortScheme", [](GameConfigObject& c) { c.block_data[1].squaresScheme.resize(24); },
                          "24 scheme values"},
         BrokenConfigCase{"SchemeWithoutSquare",
@@ -181,11 +271,35 @@ INSTANTIATE_TEST_SUITE_P(
                          "no chance above 0"},
         BrokenConfigCase{"NegativeChance",
                          [](GameConfigObject& c) { c.block_distribution[0].shapeChances[0].chance = -0.2f; },
-                         "not a number of 0 or more"},
+                         "not a number from 0 to 1"},
         BrokenConfigCase{
             "NanChance",
             [](GameConfigObject& c) { c.block_distribution[0].shapeChances[0].chance = std::nanf(""); },
-            "not a number of 0 or more"},
+            "not a number from 0 to 1"},
+        BrokenConfigCase{"HugeChance",
+                         [](GameConfigObject& c) { c.block_distribution[0].shapeChances[1].chance = 3e38f; },
+                         "not a number from 0 to 1"},
+        BrokenConfigCase{"InfiniteRate",
+                         [](GameConfigObject& c) {
+                             c.difficulty_levels_data[0].ForcedLossFlatRate = std::numeric_limits<float>::infinity();
+                         },
+                         "has a rate that is not a number from 0 to 1"},
+        BrokenConfigCase{"NegativeFrequency",
+                         [](GameConfigObject& c) {
+                             c.difficulty_levels_data[0].BlockGenerationSettings.push_back({0, -1.0f, 0.0f});
+                         },
+                         "has a rate that is not a number from 0 to 1"},
+        BrokenConfigCase{
+            "NanProbability",
+            [](GameConfigObject& c) {
+                c.difficulty_level_distribution[0].DifficultyLevelProbabilities[0].Probability = std::nanf("");
+            },
+            "has a probability that is not a number from 0 to 1"},
+        BrokenConfigCase{"HugeProbability",
+                         [](GameConfigObject& c) {
+                             c.difficulty_level_distribution[0].DifficultyLevelProbabilities[0].Probability = 1e9f;
+                         },
+                         "has a probability that is not a number from 0 to 1"},
         BrokenConfigCase{"LevelWithoutName",
                          [](GameConfigObject& c) { c.difficulty_levels_data[0].Name.clear(); },
                          "has no Name"},
@@ -239,8 +353,9 @@ TEST_F(GameConfigTest, AMissingSpriteLeavesTheSquareWithoutPicture) {
 TEST_F(GameConfigTest, RefusesSpriteNamesThatLeaveTheBlocksFolder) {
     GameConfigObject record = SmallGameConfig();
     record.block_data[0].squareSpriteName = "Phone/blue_square";
+    const Testing::ScopedRemoteDefaults noDefaults;
     BoardLogCapture log;
-    LoadGameConfig(record); // first load: stored as it is
+    LoadGameConfig(record); // stored as it is: there is nothing better
     const auto data = _config.ExtractBlockData();
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ((*data)[0].SquareSprite, nullptr);
@@ -298,14 +413,15 @@ TEST_F(GameConfigTest, ReadyEventsReloadOnceAndAnnounceTheUpdate) {
     const Engine::Subscription subscription = _config.OnConfigUpdated().Subscribe([&] { ++updates; });
     _values["game_config"] = ToJsonText(SmallGameConfig());
     _config.Initialize();
-    _config.Initialize();                                 // a second game scene
-    EXPECT_FALSE(_config.GetCurrentConfig().has_value()); // the double holds nothing yet
+    _config.Initialize(); // a second game scene
+    // The double holds nothing yet: the defaults until the fetch.
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(Testing::ShippedGameConfig()));
 
     BoardLogCapture log;
     _remote.Initialize(_values); // raises the ready event
     EXPECT_EQ(log.Count("GameConfig OnRemoteConfigUpdated"), 1);
     EXPECT_EQ(updates, 1);
-    EXPECT_TRUE(_config.GetCurrentConfig().has_value());
+    EXPECT_EQ(ToJsonText(*_config.GetCurrentConfig()), ToJsonText(SmallGameConfig()));
 }
 
 TEST_F(GameConfigTest, ShippedDefaultsLoadAndPassTheirCheck) {

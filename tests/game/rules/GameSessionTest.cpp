@@ -6,6 +6,7 @@
 #include "game/rules/GameController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/SaveManager.h"
+#include "game/rules/ScoreLimits.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/SettingsController.h"
 
@@ -134,6 +135,46 @@ TEST(GameSessionTest, AGameSavedOnFocusLossComesBackAfterARestartAndIsPlayedToTh
         EXPECT_GE(played.Score, saved.CurrentScore);
         EXPECT_EQ(SaveManager::Instance().LoadBestScoreInfo()->BestScore, played.Score);
         EXPECT_FALSE(SaveManager::Instance().LoadGame());
+    }
+}
+
+TEST(GameSessionTest, AScoreAtTheLimitStaysThereAndTheGameSurvivesTheNextLaunch) {
+    BpTest::TempFolder folder("bp-session");
+    const auto makeContext = [&] {
+        Engine::EngineContextDef def;
+        def.DataFolder = folder.Path();
+        def.DeviceName = "null";
+        def.Prefs = Engine::PrefsStorage::Sqlite;
+        return std::make_unique<Engine::EngineContext>(std::move(def));
+    };
+    constexpr std::int32_t Max = ScoreLimits::MaxScore;
+    {
+        auto context = makeContext();
+        SaveManager::Instance().SaveGame(MakeGameInfo({}, {Shape::A, Shape::CC, Shape::DDD}, Max - 2));
+        SessionHarness session(*context, SessionHarnessDef{.Seed = 4, .RemoteValues = {}});
+        session.Game().Initialize(false);
+        ASSERT_TRUE(session.Game().TryToLoadSavedGame());
+        PlayOptions options;
+        options.MaxMoves = 5;
+        ASSERT_FALSE(PlayUntilGameOver(session, options).Ended);
+        EXPECT_EQ(session.Game().GetModel()->GetHeader().CurrentScore, Max);
+        EXPECT_EQ(session.Canvas.Header.ShownScore, Max);
+        ASSERT_TRUE(session.WaitForInput());
+        static_cast<Engine::NullDevice&>(context->GetDevice()).QueueFocus(false);
+        session.StepFrame();
+        ASSERT_TRUE(SaveManager::Instance().LoadGame());
+        EXPECT_EQ(SaveManager::Instance().LoadGame()->CurrentScore, Max);
+    }
+    {
+        auto context = makeContext();
+        SessionHarness session(*context, SessionHarnessDef{.Seed = 5, .RemoteValues = {}});
+        session.Game().Initialize(false);
+        ASSERT_TRUE(session.Game().TryToLoadSavedGame()) << "the game at the limit is not lost";
+        const PlayedGame played = PlayUntilGameOver(session);
+        ASSERT_TRUE(played.Ended) << played.StopReason;
+        EXPECT_EQ(played.Score, Max);
+        ScoreManager::Instance().LoadBestScore();
+        EXPECT_EQ(ScoreManager::Instance().GetBestScore(), Max) << "the best score is stored in range";
     }
 }
 

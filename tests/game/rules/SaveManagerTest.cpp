@@ -2,6 +2,7 @@
 // ones, which never stop the game and never touch the other records.
 #include "game/rules/GameInfoController.h"
 #include "game/rules/SaveManager.h"
+#include "game/rules/ScoreLimits.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/Settings.h"
 
@@ -217,7 +218,58 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"FourShapes", MakeGameInfo({}, {Shape::A, Shape::A, Shape::A, Shape::A}), false},
                       FaultCase{"InvalidShape", MakeGameInfo({}, {Shape::Invalid}), false},
                       FaultCase{"ShapeOutOfRange", MakeGameInfo({}, {static_cast<Shape>(31)}), false},
-                      FaultCase{"NegativeScore", MakeGameInfo({}, {Shape::A}, -5), false}),
+                      FaultCase{"NegativeScore", MakeGameInfo({}, {Shape::A}, -5), false},
+                      FaultCase{"ScoreAtTheLimit", MakeGameInfo({}, {Shape::A}, ScoreLimits::MaxScore), true},
+                      FaultCase{"ScoreAboveTheLimit", MakeGameInfo({}, {Shape::A}, ScoreLimits::MaxScore + 1), false},
+                      FaultCase{"ScoreAtTheInt32Limit", MakeGameInfo({}, {Shape::A}, 2147483647), false}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.Name); });
+
+// A best score or games count outside [0, ScoreLimits::MaxScore]: that record reads as none
+// with a line naming its key and value, stays as it is in storage, and the others are read.
+struct OutOfRangeCase {
+    std::string Name;
+    std::string Key;
+    std::string Json;
+    std::string Value;
+};
+
+void PrintTo(const OutOfRangeCase& row, std::ostream* out) { *out << row.Name; }
+
+class OutOfRangeRecordTest : public SaveManagerTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeRecordTest, IsIgnoredAndTheOthersAreKept) {
+    const OutOfRangeCase& row = GetParam();
+    const GameInfo game = MakeGameInfo({"XX"}, {Shape::A}, 9);
+    _saves.SaveGame(game);
+    _saves.SaveBestScore({500});
+    _saves.SaveSettings({false, true, 4, 0});
+    PlayerPrefs::SetString(row.Key, Plinth::Serialization::Base64::Encode(row.Json));
+    const std::string stored = PlayerPrefs::GetString(row.Key);
+
+    SessionLogCapture log;
+    EXPECT_EQ(_saves.LoadBestScoreInfo().has_value(), row.Key != "bestScore");
+    EXPECT_EQ(_saves.LoadSettings().has_value(), row.Key != "settings");
+    EXPECT_EQ(_saves.LoadGame(), game);
+    EXPECT_EQ(log.Count("\"" + row.Key + "\" holds " + row.Value + ", outside 0 to 1000000000"), 1);
+
+    ScoreManager::Instance().LoadBestScore();
+    EXPECT_EQ(ScoreManager::Instance().GetBestScore(), row.Key == "bestScore" ? 0 : 500);
+    const Settings settings;
+    EXPECT_EQ(settings.GetGamesCount(), row.Key == "settings" ? 0 : 4);
+    EXPECT_EQ(settings.IsSoundOn(), row.Key == "settings");
+    EXPECT_EQ(PlayerPrefs::GetString(row.Key), stored) << "reading changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OutOfRangeRecordTest,
+    ::testing::Values(
+        OutOfRangeCase{"BestScoreAtTheInt32Limit", "bestScore", R"({"BestScore":2147483647})", "BestScore 2147483647"},
+        OutOfRangeCase{"NegativeBestScore", "bestScore", R"({"BestScore":-5})", "BestScore -5"},
+        OutOfRangeCase{"GamesCountAtTheInt32Limit", "settings",
+                       R"({"SoundOn":false,"MusicOn":true,"GamesCount":2147483647,"CurrentTheme":0})",
+                       "GamesCount 2147483647"},
+        OutOfRangeCase{"NegativeGamesCount", "settings",
+                       R"({"SoundOn":false,"MusicOn":true,"GamesCount":-5,"CurrentTheme":0})", "GamesCount -5"}),
+    [](const ::testing::TestParamInfo<OutOfRangeCase>& info) { return info.param.Name; });
 
 } // namespace SaveManagerTest

@@ -2,12 +2,19 @@
 // stored.
 #include "game/rules/HeaderController.h"
 #include "game/rules/SaveManager.h"
+#include "game/rules/ScoreLimits.h"
 #include "game/rules/ScoreManager.h"
+#include "game/rules/Settings.h"
+#include "game/rules/SettingsController.h"
 
 #include "support/EngineTestContext.h"
 #include "support/SessionFakes/SessionFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace ScoreAndHeaderTest {
 
@@ -78,6 +85,47 @@ TEST_F(ScoreAndHeaderTest, OnlyAStrictlyBeatenBestScoreIsStored) {
     EXPECT_EQ(_scores.GetBestScore(), 101);
     EXPECT_EQ(SaveManager::Instance().LoadBestScoreInfo()->BestScore, 101);
     EXPECT_EQ(_view.ShownBestScore, 100) << "the header shows the new best from the next game";
+}
+
+// Additions are held in [0, ScoreLimits::MaxScore]: nothing wraps, and the view counts up by
+// what was really added.
+struct AdditionCase {
+    std::int32_t Start;
+    std::int32_t Added;
+    std::int32_t Expected;
+};
+
+class ScoreAdditionTest : public ScoreAndHeaderTest, public ::testing::WithParamInterface<AdditionCase> {};
+
+TEST_P(ScoreAdditionTest, IsHeldInRange) {
+    const AdditionCase& row = GetParam();
+    _header.CurrentScore = row.Start;
+    _scores.UpdateScore(row.Added, true);
+    EXPECT_EQ(_header.CurrentScore, row.Expected);
+    ASSERT_EQ(_view.CountUps.size(), 1u);
+    EXPECT_EQ(_view.CountUps[0].From, row.Start);
+    EXPECT_EQ(static_cast<std::int64_t>(_view.CountUps[0].From) + _view.CountUps[0].Add, row.Expected);
+
+    _header.CurrentScore = row.Start;
+    _controller.UpdateScore(row.Added, false);
+    EXPECT_EQ(_view.ShownScore, row.Expected);
+}
+
+constexpr std::int32_t Max = ScoreLimits::MaxScore;
+
+INSTANTIATE_TEST_SUITE_P(Scores, ScoreAdditionTest,
+                         ::testing::Values(AdditionCase{5, 10, 15}, AdditionCase{Max - 3, 3, Max},
+                                           AdditionCase{Max - 3, 200, Max}, AdditionCase{Max, 1, Max},
+                                           AdditionCase{2147483647, 200, Max},
+                                           AdditionCase{2147483600, 2147483647, Max}));
+
+TEST_F(ScoreAndHeaderTest, TheGamesCounterStopsAtTheLimit) {
+    for (const auto& [start, expected] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {0, 1}, {Max - 1, Max}, {Max, Max}, {2147483647, Max}}) {
+        SettingsController controller(Settings(SettingsInfo{true, true, start, 1}), nullptr, nullptr, nullptr);
+        controller.UpdateGamesCounter();
+        EXPECT_EQ(controller.GetSettings().GetGamesCount(), expected) << start;
+    }
 }
 
 } // namespace ScoreAndHeaderTest

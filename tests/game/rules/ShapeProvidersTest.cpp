@@ -6,6 +6,7 @@
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "tests/support/BoardScenarios/BoardLogCapture.h"
 #include "tests/support/Generator/GeneratorScenarios.h"
+#include "tests/support/Generator/ScopedRemoteDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,14 @@ using Testing::BoardLogCapture;
 using Testing::ScriptedRandomSource;
 
 // A configuration holding only the given bands (and the small configuration's shapes and
-// level), stored as a first load would store it.
+// level), stored as a first load without usable defaults stores it, so the provider meets
+// broken bands too.
 class ShapeProvidersTest : public ::testing::Test {
 protected:
-    void SetUp() override { _config.SetRemoteConfigSystem(&_remote); }
+    void SetUp() override {
+        ASSERT_TRUE(_noDefaults.IsInstance());
+        _config.SetRemoteConfigSystem(&_remote);
+    }
 
     void UseBands(std::vector<ScoreEntry> bands) {
         GameConfigObject record = Testing::SmallGameConfig();
@@ -28,6 +33,7 @@ protected:
         _config.Load();
     }
 
+    Testing::ScopedRemoteDefaults _noDefaults;
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
     GameConfig _config;
     ScriptedRandomSource _random;
@@ -106,7 +112,7 @@ TEST_F(ShapeProvidersTest, SortsBandsStablyAndLogsThem) {
 }
 
 TEST_F(ShapeProvidersTest, ProviderRedrawsIdsThatAreNoShapeCode) {
-    UseBands({{0, {{"Q", 0.5f}, {"DDD", 0.5f}}}}); // a first load keeps a broken record
+    UseBands({{0, {{"Q", 0.5f}, {"DDD", 0.5f}}}}); // kept as it is: no usable defaults
     ProbabilitiesBasedBlockShapesProvider provider(_config, _random, [] { return 0; });
     _random.PushFloats({0.1f, 0.2f, 0.9f});
     EXPECT_EQ(provider.GetNextShape(0), Shape::DDD);

@@ -64,12 +64,17 @@ GameInfo MakeGameInfo(const std::vector<std::string>& rows, std::vector<Shape> s
 SessionHarness::SessionHarness(Engine::EngineContext& context, SessionHarnessDef def)
     : Random(def.Seed), _context(context) {
     RegisterSquareSprites();
-    std::map<std::string, std::string> values = ShippedRemoteDefaults();
-    for (auto& [key, value] : def.RemoteValues) {
-        values[key] = value;
+    GameConfig::Instance().ResetForTesting();
+    if (def.RemoteConfig != nullptr) {
+        GameConfig::Instance().SetRemoteConfigSystem(def.RemoteConfig);
+    } else {
+        std::map<std::string, std::string> values = ShippedRemoteDefaults();
+        for (auto& [key, value] : def.RemoteValues) {
+            values[key] = value;
+        }
+        _remote = MakeRemoteConfig(values);
+        GameConfig::Instance().SetRemoteConfigSystem(_remote.get());
     }
-    _remote = MakeRemoteConfig(values);
-    GameConfig::Instance().SetRemoteConfigSystem(_remote.get());
 
     GameSessionServices services;
     services.GameView = &View;
@@ -267,6 +272,10 @@ PlayedGame PlayUntilGameOver(SessionHarness& session, const PlayOptions& options
         }
         if (!session.Canvas.IsInputAllowed) {
             session.StepFrame();
+            if (++idleFrames > 60 * 30) {
+                played.StopReason = "input stayed blocked for 30 s";
+                break;
+            }
             continue;
         }
         BlockPoolController* pool = session.Game().GetBlockPoolController();

@@ -1,7 +1,8 @@
 #pragma once
 // A game session on the real GameController, headless: the controller on a scene object of
 // the test's engine context, every view and service a recording fake, the shipped remote
-// configuration, the square sprites registered, and a seeded random source. A player
+// configuration, the square sprites registered, and a seeded random source. Each harness is
+// a run of its own: the game configuration starts empty, as in a new process. A player
 // drives drops through the fake block views as a finger would, waiting while the canvas
 // blocks input, and steps the clock so blocks land and delayed steps run.
 #include "game/rules/Block.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 namespace Plinth::Modules::RemoteConfig {
+class IRemoteConfigSystem;
 class RemoteConfigSystemFake;
 }
 
@@ -28,6 +30,9 @@ struct SessionHarnessDef {
     std::uint64_t Seed = 1;
     /// Remote values over the shipped ones (key to JSON text).
     std::map<std::string, std::string> RemoteValues;
+    /// The remote configuration the game reads instead (not owned; the framework's module,
+    /// say); RemoteValues is then not used.
+    Plinth::Modules::RemoteConfig::IRemoteConfigSystem* RemoteConfig = nullptr;
 };
 
 class SessionHarness {
