@@ -203,7 +203,7 @@ void JsonSerializer::FromJson(const Json& json, T& value, const std::string& pat
         value = Detail::ReadInteger<T>(json, path);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (json.is_number()) {
-            value = static_cast<T>(json.get<double>());
+            value = Detail::ReadFloatingPoint<T>(json, path);
         } else {
             value = static_cast<T>(SpecialNumberFromText(json, path));
         }

@@ -132,7 +132,7 @@ void JsonUtility::Read(const Json& json, T& value, const std::string& path) {
         if (!json.is_number()) {
             Detail::ThrowMismatch(json, "a number", path);
         }
-        value = static_cast<T>(json.get<double>());
+        value = Detail::ReadFloatingPoint<T>(json, path);
     } else if constexpr (Detail::IsText<T>) {
         if (!json.is_string()) {
             Detail::ThrowMismatch(json, "text", path);

@@ -14,8 +14,6 @@ bool SaveManager::Save(const char* key, const T& record) {
         Plinth::DataCache::SaveData(key, record, true);
         return true;
     } catch (const std::exception& error) {
-        // The record itself is written before the key list; a broken key list only costs
-        // the registration, which the next save retries.
         Plinth::Debug::LogErrorFormat("SaveManager: saving \"{0}\" failed: {1}", key, error.what());
         return false;
     }

@@ -1,11 +1,14 @@
-// A "game_config" that is not JSON, fetched through the real remote configuration (the
-// framework's start-up, the Firebase stand-in reading its template file) on a first launch
-// and on the next one: the game uses the defaults' configuration, deals full pools, saves a
-// running game with its blocks and level, and is played to a game over both times.
+// Hostile remote values fetched through the real remote configuration (the framework's
+// start-up, the Firebase stand-in reading its template file) on a first launch and on the
+// next one: a "game_config" that is not JSON, nested thousands deep, or unplayable, and a
+// template nested too deep to be read at all. Nothing crashes, the game uses the defaults'
+// configuration, deals full pools, saves a running game with its blocks and level, and is
+// played to a game over both times.
 #include "app/FrameworkBootstrap.h"
 
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystem.h"
 #include "Plinth/PlinthInitializer.h"
+#include "Plinth/Serialization/JsonSerializer.h"
 #include "game/rules/BlockPoolController.h"
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
@@ -17,12 +20,14 @@
 #include "support/BoardScenarios/BoardLogCapture.h"
 #include "support/Generator/GeneratorScenarios.h"
 #include "support/SessionFakes/SessionHarness.h"
+#include "support/JsonNesting.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,14 +37,36 @@ using namespace BlockPuzzle;
 using namespace BlockPuzzle::Testing;
 using Plinth::Modules::RemoteConfig::RemoteConfigSystem;
 
-constexpr const char* BrokenText = "{\"block_data\": [ this is not JSON";
+using Plinth::Serialization::Json;
 
-class BrokenRemoteGameConfigTest : public ::testing::Test {
+struct HostileTemplate {
+    std::string Name;
+    std::function<std::string()> GameConfigText; ///< the value of "game_config", as a text
+    std::function<std::string()> RawTemplate;    ///< or the whole template, when set
+};
+
+void PrintTo(const HostileTemplate& row, std::ostream* out) { *out << row.Name; }
+
+// The shipped "game_config" with one change.
+std::function<std::string()> Shipped(std::function<void(Json&)> change) {
+    return [change] {
+        Json config = Plinth::Serialization::JsonSerializer::Parse(ShippedRemoteDefaults().at("game_config"));
+        change(config);
+        return Plinth::Serialization::JsonSerializer::Dump(config);
+    };
+}
+
+class BrokenRemoteGameConfigTest : public ::testing::TestWithParam<HostileTemplate> {
 protected:
     void SetUp() override {
-        // The template the stand-in fetches: "game_config" is a text that is not JSON.
+        const HostileTemplate& row = GetParam();
+        _broken = row.GameConfigText ? row.GameConfigText() : "";
         const std::string source = (_folder.Path() / "remote.json").string();
-        std::ofstream(source) << R"({"game_config": ")" << "{\\\"block_data\\\": [ this is not JSON" << R"("})";
+        if (row.RawTemplate) {
+            std::ofstream(source) << row.RawTemplate();
+        } else {
+            std::ofstream(source) << Json{{"game_config", _broken}}.dump();
+        }
         Firebase::RemoteConfigSource::Set(source);
     }
     void TearDown() override {
@@ -73,12 +100,16 @@ protected:
     }
 
     // The play state's start on a freshly loaded game scene, reading the module's values.
-    static std::unique_ptr<SessionHarness> StartGame(Engine::EngineContext& context, bool expectRestore) {
+    std::unique_ptr<SessionHarness> StartGame(Engine::EngineContext& context, bool expectRestore) {
         RemoteConfigSystem* remote = RemoteConfigSystem::Instance();
         EXPECT_NE(remote, nullptr);
         if (remote != nullptr) {
             EXPECT_TRUE(remote->IsInitialFetchDone());
-            EXPECT_EQ(remote->GetValueString("game_config"), std::string(BrokenText)) << "the broken value arrived";
+            if (!_broken.empty()) {
+                EXPECT_TRUE(remote->GetValueString("game_config") == _broken) << "the broken value arrived";
+            } else {
+                EXPECT_FALSE(remote->IsFetchSuccess()) << "a template too deep to read fails the fetch";
+            }
         }
         auto session = std::make_unique<SessionHarness>(context, SessionHarnessDef{.Seed = 3, .RemoteValues = {}, .RemoteConfig = remote});
         session->Game().Initialize(false);
@@ -91,18 +122,22 @@ protected:
         return session;
     }
 
-    static void ExpectDefaultsInUse(const BoardLogCapture& log) {
-        EXPECT_EQ(log.Count("Could not parse game config!"), 1);
-        EXPECT_EQ(log.Count("the defaults' configuration is used"), 1);
+    // A refused value says so; a refused template leaves the defaults' values in place,
+    // which are read as they are.
+    void ExpectDefaultsInUse(const BoardLogCapture& log) {
+        const int refusals = _broken.empty() ? 0 : 1;
+        EXPECT_EQ(log.Count("Could not parse game config!"), refusals);
+        EXPECT_EQ(log.Count("the defaults' configuration is used"), refusals);
         EXPECT_EQ(log.Count("Could not extract block data!"), 0);
         ASSERT_TRUE(GameConfig::Instance().GetCurrentConfig().has_value());
         EXPECT_EQ(ToJsonText(*GameConfig::Instance().GetCurrentConfig()), ToJsonText(ShippedGameConfig()));
     }
 
     BpTest::TempFolder _folder{"bp-broken-remote"};
+    std::string _broken; ///< the hostile "game_config" the module receives; empty: none arrives
 };
 
-TEST_F(BrokenRemoteGameConfigTest, DefaultsAreUsedAndWholeGamesEndAtThisLaunchAndTheNext) {
+TEST_P(BrokenRemoteGameConfigTest, DefaultsAreUsedAndWholeGamesEndAtThisLaunchAndTheNext) {
     GameInfo saved;
     {
         GameConfig::Instance().ResetForTesting();
@@ -151,5 +186,21 @@ TEST_F(BrokenRemoteGameConfigTest, DefaultsAreUsedAndWholeGamesEndAtThisLaunchAn
         StopFramework(*context);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BrokenRemoteGameConfigTest,
+    ::testing::Values(
+        HostileTemplate{"NotJson", [] { return std::string("{\"block_data\": [ this is not JSON"); }, {}},
+        HostileTemplate{"Nested10000Deep", [] { return BpTest::NestedArrays(10000); }, {}},
+        HostileTemplate{"Nested100000Deep", [] { return BpTest::NestedArrays(100000); }, {}},
+        HostileTemplate{"LevelProbabilitiesNaN",
+                        Shipped([](Json& c) { c["difficulty_level_distribution"][0]["DifficultyLevelProbabilities"] = "NaN"; }),
+                        {}},
+        HostileTemplate{"SchemeWithoutSquare",
+                        Shipped([](Json& c) { c["block_data"][0]["squaresScheme"] = Json(std::vector<bool>(25, false)); }),
+                        {}},
+        HostileTemplate{"TemplateNested100000Deep", {},
+                        [] { return "{\"game_config\":" + BpTest::NestedArrays(100000) + "}"; }}),
+    [](const ::testing::TestParamInfo<HostileTemplate>& info) { return info.param.Name; });
 
 } // namespace

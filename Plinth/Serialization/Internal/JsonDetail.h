@@ -107,5 +107,22 @@ I ReadInteger(const Json& json, const std::string& path) {
     ThrowMismatch(json, "an integer", path);
 }
 
+/// A float or double field from a JSON number. A finite number beyond the field's range
+/// is refused: converting it would be undefined. Up to half a unit past the largest value
+/// (how the largest value's own shortest text reads back) rounds to that value.
+template <class F>
+F ReadFloatingPoint(const Json& json, const std::string& path) {
+    const double value = json.get<double>();
+    const double largest = static_cast<double>(std::numeric_limits<F>::max());
+    if (!std::isfinite(value) || std::fabs(value) <= largest) {
+        return static_cast<F>(value);
+    }
+    const double roundsDown = largest + std::ldexp(largest, -std::numeric_limits<F>::digits - 1);
+    if (std::fabs(value) >= roundsDown) {
+        ThrowMismatch(json, "a number in range", path);
+    }
+    return std::copysign(std::numeric_limits<F>::max(), static_cast<F>(value > 0 ? 1 : -1));
+}
+
 } // namespace Detail
 } // namespace Plinth::Serialization

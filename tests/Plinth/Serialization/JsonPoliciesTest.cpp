@@ -315,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{R"({"Score":2147483648})", "Score"}, BadCase{R"({"Flag":1})", "Flag"},
                       BadCase{R"({"Cells":[1,"x"]})", "Cells[1]"}, BadCase{R"({"Cells":{}})", "Cells"},
                       BadCase{R"({"Nested":{"A":true}})", "Nested.A"}, BadCase{R"({"Nested":[]})", "Nested"},
-                      BadCase{R"({"Name":5})", "Name"}, BadCase{R"({"Ratio":"x"})", "Ratio"}));
+                      BadCase{R"({"Name":5})", "Name"}, BadCase{R"({"Ratio":"x"})", "Ratio"},
+                      BadCase{R"({"Ratio":1e39})", "Ratio"}, BadCase{R"({"Ratio":-1e39})", "Ratio"}));
 
 TEST(JsonPoliciesTest, IntegralFloatsReadAsIntegers) {
     EXPECT_EQ(JsonSerializer::Deserialize<Plain>(R"({"Score":3.0,"Big":1e3})").Big, 1000);

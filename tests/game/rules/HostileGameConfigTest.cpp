@@ -143,8 +143,8 @@ std::vector<HostileCase> Cases() {
         {"UnknownLevelName", Set("/difficulty_level_distribution/0/DifficultyLevelProbabilities/0/Name", "Nightmare"),
          true, "names no difficulty level"},
         {"LevelWithoutName", Set("/difficulty_levels_data/0/Name", ""), true, "has no Name"},
-        // Deeply nested values (10,000 and 100,000 levels) are refused by the JSON reader's
-        // depth limit; their rows belong here, with Refused true, once that limit is in.
+        // Values nested thousands deep are refused before they are parsed; the app's
+        // BrokenRemoteGameConfigTest plays them through the real fetch.
 
         // Odd but playable values are used as they are.
         {"LevelEntriesWithoutProbabilities",
