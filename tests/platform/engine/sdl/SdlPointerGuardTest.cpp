@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ std::string Describe(const std::vector<DeviceEvent>& events) {
     }
     return text.empty() ? text : text.substr(0, text.size() - 1);
 }
+
+void PrintTo(const GuardCase& guardCase, std::ostream* os) { *os << guardCase.Name; }
 
 class SdlPointerGuardTest : public ::testing::TestWithParam<GuardCase> {};
 
