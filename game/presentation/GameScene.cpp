@@ -39,6 +39,10 @@ constexpr float BackgroundZ = 50.0f;
 constexpr float HeaderZ = -1.0f;
 constexpr Engine::Color ClearColour{0.2f, 0.14f, 0.09f, 1.0f};
 
+/// What the background and the header reach past the screen's edges, against rounding
+/// there: 1 % of the visible height, the same few pixels under any camera size.
+float EdgeOverlap() { return 0.01f * SpriteTransformHelper::WorldSizeHeight(); }
+
 /// The settings' view of the scene's sound, music and skin controllers. It has no mail
 /// composer and no native notices yet: those answer "not available" and log.
 class GameSceneSettingsServices final : public Engine::Component, public ISettingsServices {
@@ -109,7 +113,8 @@ void MakeBackground() {
     Engine::SpriteRenderer* renderer = AddSkinPicture(object, SkinPack::Element::Background);
     // Stretched whole over the visible world (a little more, against rounding at the edges).
     renderer->SetDrawMode(Engine::SpriteDrawMode::Sliced);
-    renderer->SetSize({SpriteTransformHelper::WorldSizeWidth() + 0.1f, SpriteTransformHelper::WorldSizeHeight() + 0.1f});
+    renderer->SetSize({SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(),
+                       SpriteTransformHelper::WorldSizeHeight() + EdgeOverlap()});
 }
 
 GameSkinController* MakeSkins() {
@@ -196,7 +201,7 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     Engine::GameObject* canvasObject = Engine::GameObject::Create("GameCanvas");
     auto* canvas = canvasObject->AddComponent<GameSceneCanvas>();
     ScoreHeaderView* header =
-        ScoreHeaderView::Create(canvasObject, SpriteTransformHelper::WorldSizeWidth() + 0.1f, headerHeight, top);
+        ScoreHeaderView::Create(canvasObject, SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(), headerHeight, top);
     if (header != nullptr) {
         Engine::Transform* t = header->GetTransform();
         const Engine::Vector3 at = t->GetPosition();
@@ -211,6 +216,12 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     layout->SetBoardView(board);
     layout->SetBlockPoolView(pool);
     layout->HeaderBottomYPositionGetter = [headerHeight] { return SpriteTransformHelper::Up() - headerHeight; };
+    const Engine::Handle<GameSceneCanvas> canvasHandle(canvas);
+    layout->BannerTopYPositionGetter = [canvasHandle](bool getSizeOfVisibleBanner) {
+        GameSceneCanvas* sceneCanvas = canvasHandle.Get();
+        return sceneCanvas != nullptr ? sceneCanvas->GetBannerTopYPosition(getSizeOfVisibleBanner)
+                                      : SpriteTransformHelper::Down();
+    };
     scene.Layout = Engine::MakeHandle(layout);
 
     Engine::GameObject* gameObject = Engine::GameObject::Create("GameController");

@@ -45,10 +45,12 @@ struct GameSceneDef {
     /// Restore the saved game (no start sequence, not counted as a game) or start a new
     /// one. False leaves the session initialized with an empty board (tests, tools).
     bool StartGame = true;
-    /// Half the visible world's height in world units.
-    float CameraOrthographicSize = 5.0f;
-    /// The header strip at the top of the screen, in world units.
-    float HeaderHeight = 1.5f;
+    /// Half the visible world's height in world units. It sets how far a held block's lift
+    /// of 3 units is on screen: at 6.5 a little over 3 cells on a phone, so the bottom row
+    /// is reached with the finger about a cell above the window's bottom edge.
+    float CameraOrthographicSize = 6.5f;
+    /// The header strip at the top of the screen, in world units: 15 % of the visible height.
+    float HeaderHeight = 1.95f;
 };
 
 /// The scene's main parts, by handle (they go with the scene).

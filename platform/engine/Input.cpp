@@ -58,13 +58,15 @@ void InputState::ApplyPointer(const PointerEvent& event) {
         }
         break;
     case PointerPhase::Up:
+    case PointerPhase::Cancel:
         if (!IsPressed(id)) {
             return;
         }
         std::erase(_pressed, id);
         if (id == _primaryId) {
             _primaryId = -1;
-            _primaryUp = true;
+            // A cancelled pointer was not released: no "up" for this frame.
+            _primaryUp = event.Phase == PointerPhase::Up;
             _primaryPosition = event.Position;
         }
         break;
@@ -94,6 +96,7 @@ bool Input::GetPointer() { return State() != nullptr && State()->GetPointer(); }
 bool Input::GetPointerUp() { return State() != nullptr && State()->GetPointerUp(); }
 Vector2 Input::GetPointerPosition() { return State() != nullptr ? State()->GetPointerPosition() : Vector2{}; }
 int Input::GetPointerCount() { return State() != nullptr ? State()->GetPointerCount() : 0; }
+bool Input::IsPointerHeld(int pointerId) { return State() != nullptr && State()->IsPointerHeld(pointerId); }
 
 bool Input::IsMultiTouchEnabled() { return State() != nullptr && State()->IsMultiTouchEnabled(); }
 void Input::SetMultiTouchEnabled(bool enabled) {

@@ -21,7 +21,10 @@ enum class Key : std::uint16_t {
     Count
 };
 
-enum class PointerPhase : std::uint8_t { Down, Move, Up };
+/// Cancel: the platform took a held pointer away (the app lost focus or went to the
+/// background with it down, so its release may never come). It ends the hold like Up, but
+/// it is no release: the object it was held on gets no OnPointerUp.
+enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel };
 
 /// One pointer event. Position in screen pixels, origin at the bottom-left, y up.
 struct PointerEvent {
@@ -47,6 +50,8 @@ public:
     static Vector2 GetPointerPosition();
     /// Pointers held now.
     static int GetPointerCount();
+    /// Pointer `pointerId` is held now (pressed and neither released nor cancelled).
+    static bool IsPointerHeld(int pointerId);
 
     /// With multitouch off (the default) only the first pointer pressed is seen; events of
     /// other pointers are dropped until it is released.

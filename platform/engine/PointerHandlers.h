@@ -6,6 +6,7 @@
 //   OnPointerDown  when the pointer goes down on the target;
 //   OnPointerDrag  every later frame while that pointer is held, moved or not;
 //   OnPointerUp    when it is released, wherever it then is.
+// A pointer the platform cancels (PointerPhase::Cancel) loses its target with no call.
 // A component takes part by deriving from the interfaces it wants, next to Component.
 // Handlers run on the main thread; an exception leaving one is logged.
 #include "platform/engine/Math.h"

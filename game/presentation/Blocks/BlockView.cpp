@@ -7,6 +7,7 @@
 #include "game/rules/Block.h"
 #include "game/rules/ISoundPlayer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -132,6 +133,7 @@ void BlockView::OnPointerDown(const Engine::PointerEventData& data) {
         // Its squares are already flying onto the board.
         return;
     }
+    _pointerId = data.PointerId;
     _pointerWorldPosition = data.WorldPosition;
     InitialMouseDownPosition = data.WorldPosition;
     MoveUpAndZoom();
@@ -183,7 +185,10 @@ void BlockView::OnPointerUp(const Engine::PointerEventData& /*data*/) {
 }
 
 void BlockView::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus && IsHeld() && !_isPlacing && IsDragThresholdPassed()) {
+    // A hold whose pointer the platform cancelled meanwhile gets no release: it ends here too,
+    // or the block would stay lifted and the next touch would lift it again from up there.
+    if (hasFocus && IsHeld() && !_isPlacing &&
+        (IsDragThresholdPassed() || !Engine::Input::IsPointerHeld(_pointerId))) {
         ReturnToInitialPosition();
     }
 }

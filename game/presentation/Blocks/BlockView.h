@@ -9,7 +9,8 @@
 // Two races of a quick hand are closed here: the one target update that follows the lift
 // is cancelled by the release, so a block released before it ran leaves no preview behind;
 // and a block that flies back forgets its target cells and ends its hold, so a release
-// that comes later cannot place it. Main thread only.
+// that comes later cannot place it. A hold cut off by a lost focus (the platform cancels
+// the pointer) ends with the block back in its slot when the focus returns. Main thread only.
 #include "game/rules/IBlockView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -139,6 +140,7 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _squares;
     std::vector<Engine::Handle<BoardCellView>> _targetCells;
     Engine::Vector3 _pointerWorldPosition;
+    int _pointerId = 0; ///< the pointer that went down on the block
     Engine::DelayedCall _liftUpdate;
     Engine::DelayedCall _placementFinish;
     Tween::Tweener _moveTween; ///< the last flight of the block itself

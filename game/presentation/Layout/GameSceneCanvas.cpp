@@ -1,11 +1,17 @@
 #include "game/presentation/Layout/GameSceneCanvas.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Utilities/SpriteTransformHelper.h"
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Layout/ScoreHeaderView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerHandlers.h"
+#include "platform/engine/Screen.h"
+
+#include <cmath>
 
 namespace BlockPuzzle {
 
@@ -17,7 +23,37 @@ void GameSceneCanvas::Awake() {
     });
 }
 
-void GameSceneCanvas::OnDestroy() { Engine::PointerRouting::SetUiHitTest({}); }
+void GameSceneCanvas::OnDestroy() {
+    Engine::PointerRouting::SetUiHitTest({});
+    // The banner was measured for this scene's camera.
+    Plinth::Utilities::SpriteTransformHelper::SetAdsHeight(0.0f);
+}
+
+Engine::Vector2 GameSceneCanvas::GetFooterBannerSizeInPixels() {
+    const int width = Engine::Screen::GetWidth();
+    const int height = Engine::Screen::GetHeight();
+    float density = Engine::Screen::GetDpi() / 160.0f;
+    if (Engine::Application::GetPlatform() == Engine::RuntimePlatform::IPhonePlayer &&
+        (height == 1920 || width == 1080) && std::fabs(Engine::Screen::GetDpi() - 401.0f) < 1.0f) {
+        density = 2.8875f;
+    }
+    const bool tablet = Engine::Application::GetDeviceClass() == Engine::DeviceClass::Tablet;
+    return {static_cast<float>(width), tablet ? 180.0f : density * 50.0f};
+}
+
+float GameSceneCanvas::GetBannerTopYPosition(bool getSizeOfVisibleBanner) {
+    using Plinth::Utilities::SpriteTransformHelper;
+    // No ads module in this scene yet: no banner ever shows.
+    const float pixels = getSizeOfVisibleBanner ? 0.0f : GetFooterBannerSizeInPixels().y;
+    const Engine::Camera* camera = Engine::Camera::GetMain();
+    if (camera == nullptr) {
+        return SpriteTransformHelper::Down();
+    }
+    const float top = camera->ScreenToWorldPoint({0.0f, pixels, 0.0f}).y;
+    SpriteTransformHelper::SetAdsHeight(0.0f);
+    SpriteTransformHelper::SetAdsHeight(top - SpriteTransformHelper::Down());
+    return SpriteTransformHelper::Down();
+}
 
 void GameSceneCanvas::SetHeaderView(ScoreHeaderView* header) { _header = Engine::Handle<ScoreHeaderView>(header); }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The game scene's canvas until the screen canvas lands: the input blocker (while input is
 // not allowed every press is swallowed before it reaches a block), the plain score header,
-// and the praise after a clear of two or more lines. It has no screens: a revive offer is
-// answered no at once, and the new-game, legal and settings requests only log. Scene
-// component; main thread only.
+// the praise after a clear of two or more lines, and where the footer banner's room begins
+// for the game view's layout. It has no screens: a revive offer is answered no at once, and
+// the new-game, legal and settings requests only log. Scene component; main thread only.
 #include "game/rules/IGameCanvas.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
 
 namespace BlockPuzzle {
 
@@ -26,6 +27,15 @@ public:
     void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) override;
 
     bool IsInputAllowed() const { return _isInputAllowed; }
+
+    /// The footer banner's size in screen pixels: the screen's width by 180 on a tablet, by
+    /// 50 density-independent pixels on a phone.
+    static Engine::Vector2 GetFooterBannerSizeInPixels();
+    /// The world y of the footer banner's top edge: with room for the banner's full height
+    /// whether or not it shows (false), or for the banner showing now (true: none in this
+    /// scene, so the screen's bottom edge). Stores the banner's height as
+    /// SpriteTransformHelper's AdsHeight; the main camera must exist.
+    float GetBannerTopYPosition(bool getSizeOfVisibleBanner);
 
 protected:
     void Awake() override;

@@ -24,6 +24,7 @@ public:
     bool GetPointerUp() const { return _primaryUp; }
     Vector2 GetPointerPosition() const { return _primaryPosition; }
     int GetPointerCount() const { return static_cast<int>(_pressed.size()); }
+    bool IsPointerHeld(int id) const { return IsPressed(id); }
 
     bool IsMultiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }

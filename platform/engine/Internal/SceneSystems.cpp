@@ -307,6 +307,10 @@ void RoutePointers(EngineState& state) {
             }
             break;
         }
+        case PointerPhase::Cancel:
+            // The hold ends without a release: nothing is delivered.
+            std::erase_if(sys.Captures, [&](const PointerCapture& p) { return p.PointerId == e.PointerId; });
+            break;
         }
     }
     // Drags: every frame after the press while the pointer stays held.

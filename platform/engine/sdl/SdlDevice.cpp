@@ -6,6 +6,7 @@
 #include "platform/engine/sdl/Internal/SdlAudio.h"
 #include "platform/engine/sdl/Internal/SdlDesktop.h"
 #include "platform/engine/sdl/Internal/SdlInput.h"
+#include "platform/engine/sdl/Internal/SdlPointerGuard.h"
 #include "platform/engine/sdl/Internal/SdlText.h"
 #include "platform/engine/sdl/Internal/SdlTextures.h"
 #include "platform/engine/sdl/Internal/SdlVideo.h"
@@ -27,6 +28,8 @@ struct SdlDevice::Impl {
     std::unique_ptr<SdlDetail::SdlTextures> Textures;
     std::unique_ptr<SdlDetail::SdlText> Text;
     std::unique_ptr<SdlDetail::SdlAudio> Audio;
+    SdlDetail::SdlPointerGuard Pointer;
+    std::vector<DeviceEvent> Translated; ///< one poll's events before the pointer guard
     int FramesSincePurge = 0;
     bool Drawn = false;
     std::uint64_t DrawnFrames = 0;
@@ -177,7 +180,17 @@ void SdlDevice::PollEvents(std::vector<DeviceEvent>& out) {
             event.button.x = at.x;
             event.button.y = at.y;
         }
-        SdlDetail::TranslateEvent(event, height, out);
+        SdlDetail::TranslateEvent(event, height, _impl->Translated);
+    }
+    for (const DeviceEvent& e : _impl->Translated) {
+        _impl->Pointer.Apply(e, out);
+    }
+    _impl->Translated.clear();
+    if (_impl->Pointer.IsWatching()) {
+        // Only after a cut-off hold: the system's button costs a round trip to the display.
+        const bool sdlHeld = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        const bool systemHeld = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        _impl->Pointer.Reconcile(sdlHeld, systemHeld, out);
     }
 }
 

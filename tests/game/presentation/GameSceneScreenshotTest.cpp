@@ -76,6 +76,7 @@ struct SkinCase {
     const char* Name;
     /// The picture a placed blue square shows in this skin.
     const char* SquarePath;
+    bool Tablet = false;
 };
 
 class GameSceneScreenshotTest : public ::testing::TestWithParam<SkinCase> {};
@@ -83,7 +84,8 @@ class GameSceneScreenshotTest : public ::testing::TestWithParam<SkinCase> {};
 TEST_P(GameSceneScreenshotTest, AKnownBoardRendersWithTheSquaresColourAtItsCells) {
     const SkinCase& skinCase = GetParam();
     Engine::ScopedLogMute mute;
-    GameSceneFixture scene(ConfigureOffscreen);
+    GameSceneFixture scene(
+        PresentationTest::ConfigureScreen(skinCase.Tablet ? PresentationTest::TabletLayout : PresentationTest::PhoneLayout, true));
     auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
     ASSERT_TRUE(device.IsOffscreen());
 
@@ -96,8 +98,8 @@ TEST_P(GameSceneScreenshotTest, AKnownBoardRendersWithTheSquaresColourAtItsCells
     ASSERT_TRUE(device.SaveScreenshot(file));
     const auto png = Engine::LoadPng(file);
     ASSERT_TRUE(png);
-    EXPECT_EQ(png->Width, 540);
-    EXPECT_EQ(png->Height, 960);
+    EXPECT_EQ(png->Width, skinCase.Tablet ? 768 : 540);
+    EXPECT_EQ(png->Height, skinCase.Tablet ? 1024 : 960);
     if (const char* folder = std::getenv("BP_GAME_SCENE_PNG")) {
         std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -167,7 +169,11 @@ TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockAndClearsTheL
 
 INSTANTIATE_TEST_SUITE_P(Skins, GameSceneScreenshotTest,
                          ::testing::Values(SkinCase{GameSkin::Wood, "wood", "Textures/Common/Skins/Wood/woodBlockPhone"},
-                                           SkinCase{GameSkin::Bubbles, "bubbles", "Textures/Phone/Blocks/blue_square"}),
+                                           SkinCase{GameSkin::Bubbles, "bubbles", "Textures/Phone/Blocks/blue_square"},
+                                           SkinCase{GameSkin::Wood, "wood_tablet",
+                                                    "Textures/Common/Skins/Wood/woodBlockTablet", true},
+                                           SkinCase{GameSkin::Bubbles, "bubbles_tablet",
+                                                    "Textures/Tablet/Blocks/blue_square", true}),
                          [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

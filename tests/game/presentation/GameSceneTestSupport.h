@@ -1,8 +1,8 @@
 #pragma once
 // The real game scene in a test's own engine context: the shipped remote values, a seeded
 // random source, and the scene built by BuildGameScene without starting a game, so each
-// test sets the board it needs. Pointer helpers turn world points into the device's
-// screen pixels for the null device's scripted input.
+// test sets the board it needs, on a phone's or a tablet's screen. Pointer helpers turn
+// world points into the device's screen pixels for scripted input.
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "game/presentation/Blocks/BlockPoolView.h"
 #include "game/presentation/Blocks/BlockView.h"
@@ -14,6 +14,7 @@
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
 #include "game/rules/RandomSource.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/NullDevice.h"
@@ -28,6 +29,31 @@
 #include <vector>
 
 namespace PresentationTest {
+
+/// A screen the game scene is laid out for.
+struct ScreenLayout {
+    const char* Name;
+    int Width;
+    int Height;
+    Engine::DeviceClass Device;
+};
+
+inline const ScreenLayout PhoneLayout{"Phone", 540, 960, Engine::DeviceClass::Phone};
+inline const ScreenLayout TabletLayout{"Tablet", 768, 1024, Engine::DeviceClass::Tablet};
+
+/// The engine's definition for `screen`: on the null device, or with `sdl` on the SDL
+/// device drawing offscreen (where the window's pixels and SDL's events are real).
+inline std::function<void(Engine::EngineContextDef&)> ConfigureScreen(const ScreenLayout& screen, bool sdl) {
+    return [screen, sdl](Engine::EngineContextDef& def) {
+        if (sdl) {
+            def.DeviceName = "sdl";
+            def.DeviceSettings.Offscreen = true;
+        }
+        def.DeviceSettings.Width = screen.Width;
+        def.DeviceSettings.Height = screen.Height;
+        def.Application.Device = screen.Device;
+    };
+}
 
 class GameSceneFixture {
 public:

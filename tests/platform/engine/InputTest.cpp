@@ -65,4 +65,23 @@ TEST_F(InputTest, WithMultitouchOffASecondFingerIsIgnored) {
     EXPECT_FALSE(Input::GetPointerDown()) << "the primary pointer is still the first one";
 }
 
+TEST_F(InputTest, ACancelledPointerIsNoLongerHeldAndGivesNoUp) {
+    _engine.Device().QueuePointer(PointerPhase::Down, {10, 20});
+    _engine.Step();
+    EXPECT_TRUE(Input::IsPointerHeld(0));
+    EXPECT_FALSE(Input::IsPointerHeld(1));
+    _engine.Device().QueuePointer(PointerPhase::Cancel, {12, 22});
+    _engine.Step();
+    EXPECT_FALSE(Input::GetPointer());
+    EXPECT_FALSE(Input::IsPointerHeld(0));
+    EXPECT_FALSE(Input::GetPointerUp()) << "a cancel is no release";
+    ASSERT_EQ(Input::GetPointerEvents().size(), 1u);
+    EXPECT_EQ(Input::GetPointerEvents()[0].Phase, PointerPhase::Cancel);
+
+    _engine.Device().QueuePointer(PointerPhase::Down, {30, 40});
+    _engine.Step();
+    EXPECT_TRUE(Input::GetPointerDown()) << "the next press is a new one, not a repeat";
+    EXPECT_EQ(Input::GetPointerPosition(), (Vector2{30, 40}));
+}
+
 } // namespace

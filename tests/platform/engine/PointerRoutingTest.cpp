@@ -138,4 +138,25 @@ TEST_F(PointerRoutingTest, DisabledHandlersAndAThrowingOneDoNotStopTheRest) {
     EXPECT_THAT(_log, ElementsAre("block.down")) << "a destroyed target hears nothing more";
 }
 
+TEST_F(PointerRoutingTest, ACancelledPointerLosesItsTargetWithoutAReleaseAndTheNextPressIsNew) {
+    AddTarget("block", {0, 0, 0});
+    AddTarget("other", {3, 0, 0});
+    _engine.Device().QueuePointer(PointerPhase::Down, ScreenOf(0, 0));
+    _engine.Step();
+    _engine.Device().QueuePointer(PointerPhase::Cancel, ScreenOf(1, 0));
+    _engine.Step();
+    EXPECT_EQ(PointerRouting::GetTarget(0), nullptr);
+    _engine.Step();
+    EXPECT_THAT(_log, ElementsAre("block.down")) << "no release and no more drags";
+
+    _engine.Device().QueuePointer(PointerPhase::Down, ScreenOf(3, 0));
+    _engine.Step();
+    _engine.Device().QueuePointer(PointerPhase::Up, ScreenOf(3, 0));
+    _engine.Step();
+    EXPECT_THAT(_log, ElementsAre("block.down", "other.down", "other.up"));
+    _engine.Device().QueuePointer(PointerPhase::Cancel, ScreenOf(3, 0));
+    _engine.Step();
+    EXPECT_THAT(_log, ElementsAre("block.down", "other.down", "other.up")) << "a cancel of nothing held";
+}
+
 } // namespace

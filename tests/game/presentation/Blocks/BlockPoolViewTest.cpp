@@ -68,6 +68,7 @@ TEST_F(BlockPoolViewTest, SetupSpreadsTheSlotsOverThePoolsWidth) {
 
 TEST_F(BlockPoolViewTest, APhoneRaisesThePoolByTwiceTheBottomInsetAndATabletByOnce) {
     // 960 pixels over 10 units: a 48-pixel inset is half a unit.
+    _scene.Scene.Camera.Get()->SetOrthographicSize(5.0f);
     Engine::Screen::SetSafeArea({0.0f, 48.0f, 540.0f, 912.0f});
     ASSERT_NEAR(BlockPuzzle::ScreenGeometry::GetBottomSafeAreaInset(), 0.5f, 1e-4f);
     Pool().YPosition = 0.0f;

@@ -21,6 +21,9 @@ using Plinth::Utilities::SpriteTransformHelper;
 
 class GameViewControllerTest : public ::testing::Test {
 protected:
+    // The cases below are worked out under a camera of size 5: 10 units high.
+    GameViewControllerTest() { _scene.Scene.Camera.Get()->SetOrthographicSize(5.0f); }
+
     GameViewController& Layout() { return *_scene.Scene.Layout.Get(); }
 
     /// A header whose bottom is at `header` and a banner whose top is at `fullBanner` (and at
