@@ -229,6 +229,11 @@ void EngineContext::RunFrames(int count) {
     using Clock = std::chrono::steady_clock;
     Clock::duration waited{};
     bool budgetSpent = false;
+    // Workers start no job while a frame is stepped, so no answer lands inside one.
+    std::optional<OutsideWork::FrameGate> gate;
+    if (_state->FramesWaitForOutsideWork) {
+        gate.emplace();
+    }
     for (int i = 0; i < count && !Application::IsQuitRequested(); ++i) {
         if (_state->FramesWaitForOutsideWork && !budgetSpent && OutsideWork::GetPendingCount() > 0) {
             const auto before = Clock::now();
@@ -243,7 +248,13 @@ void EngineContext::RunFrames(int count) {
                          "engine");
             }
         }
+        if (gate && !budgetSpent) {
+            gate->Close();
+        }
         StepFrame();
+        if (gate) {
+            gate->Open();
+        }
     }
 }
 

@@ -9,7 +9,9 @@ namespace {
 struct Pending {
     std::mutex Mutex;
     std::condition_variable Idle;
+    std::condition_variable Turn;
     std::size_t Count = 0;
+    bool Closed = false; ///< a frames run is stepping a frame
 };
 
 Pending& State() {
@@ -60,6 +62,31 @@ bool WaitUntilIdle(std::chrono::milliseconds timeout) {
     Pending& pending = State();
     std::unique_lock lock(pending.Mutex);
     return pending.Idle.wait_for(lock, timeout, [&] { return pending.Count == 0; });
+}
+
+void WaitForTurn() {
+    Pending& pending = State();
+    std::unique_lock lock(pending.Mutex);
+    pending.Turn.wait(lock, [&] { return !pending.Closed; });
+}
+
+FrameGate::FrameGate() = default;
+
+FrameGate::~FrameGate() { Open(); }
+
+void FrameGate::Close() {
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    pending.Closed = true;
+}
+
+void FrameGate::Open() {
+    Pending& pending = State();
+    {
+        std::lock_guard lock(pending.Mutex);
+        pending.Closed = false;
+    }
+    pending.Turn.notify_all();
 }
 
 } // namespace Engine::OutsideWork

@@ -1,9 +1,10 @@
 #pragma once
 // Answers the game is waiting for from the outside world: an SDK's worker thread, a
 // download. Whoever starts such work holds a token until its answer is handed to the main
-// thread; a run of a fixed number of frames (EngineContext::RunFrames with
-// FramesWaitForOutsideWork) waits for the tokens before each frame, so the frame on which
-// an answer arrives does not depend on how busy the machine is. Any thread may call.
+// thread, and a worker asks for its turn before each job. A run of a fixed number of
+// frames (EngineContext::RunFrames with FramesWaitForOutsideWork) closes the turns while it
+// steps a frame and waits for the tokens between frames, so an answer never lands inside a
+// frame and always on the same one, however busy the machine is. Any thread may call.
 #include <chrono>
 #include <cstddef>
 
@@ -34,5 +35,21 @@ std::size_t GetPendingCount();
 /// Blocks until no answer is pending or `timeout` passed on the monotonic clock; true when
 /// nothing is pending.
 bool WaitUntilIdle(std::chrono::milliseconds timeout);
+
+/// Called by a worker before it starts a job: returns at once, except while a frames run
+/// is stepping a frame, until that frame ends.
+void WaitForTurn();
+
+/// Held by a frames run for its length: while closed, workers wait for their turn.
+class FrameGate {
+public:
+    FrameGate();
+    ~FrameGate();
+    FrameGate(const FrameGate&) = delete;
+    FrameGate& operator=(const FrameGate&) = delete;
+
+    void Close(); ///< a frame starts
+    void Open();  ///< the frame ended
+};
 
 } // namespace Engine::OutsideWork

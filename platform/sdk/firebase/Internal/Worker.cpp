@@ -95,6 +95,7 @@ void Worker::Post(std::function<void()> job) {
     // with it the continuations that queue the answer for the main thread).
     auto pending = std::make_shared<Engine::OutsideWork::Token>(Engine::OutsideWork::Begin());
     Thread().Post([job = std::move(job), pending] {
+        Engine::OutsideWork::WaitForTurn();
         job();
         pending->Release();
     });
