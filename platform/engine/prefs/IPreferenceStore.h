@@ -29,4 +29,15 @@ public:
     virtual bool Save() = 0;
 };
 
+/// The keys of a store's map of values, for GetKeys.
+template <class Map>
+std::vector<std::string> KeysOf(const Map& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
 } // namespace Engine

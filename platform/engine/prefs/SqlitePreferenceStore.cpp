@@ -286,12 +286,7 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 
 std::vector<std::string> SqlitePreferenceStore::GetKeys() const {
     std::lock_guard lock(_mutex);
-    std::vector<std::string> keys;
-    keys.reserve(_values.size());
-    for (const auto& entry : _values) {
-        keys.push_back(entry.first);
-    }
-    return keys;
+    return KeysOf(_values);
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/sdl/SdlImage.h"
+#include "support/FramePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -27,49 +28,7 @@ void ConfigureOffscreen(Engine::EngineContextDef& def) {
     def.DeviceSettings.Offscreen = true;
 }
 
-std::uint32_t PixelAt(const Engine::TextureData& image, Engine::Vector2 screen) {
-    // Screen points count from the bottom-left; the image's rows from the top.
-    const int x = static_cast<int>(screen.x);
-    const int y = image.Height - 1 - static_cast<int>(screen.y);
-    return image.Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) +
-                           static_cast<std::size_t>(x));
-}
-
-std::uint32_t SpritePixel(const Engine::Sprite& sprite, float u, float v) {
-    // u from the left, v from the top of the sprite's region.
-    const Engine::TextureData& texture = *sprite->Texture;
-    const int x = static_cast<int>(sprite->Region.x + sprite->Region.width * u);
-    const int y = static_cast<int>(sprite->Region.y + sprite->Region.height * v);
-    return texture.Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.Width) +
-                             static_cast<std::size_t>(x));
-}
-
-int ChannelDistance(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift = 8; shift < 32; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)));
-    }
-    return worst;
-}
-
-/// How far the frame at a cell is from the square's picture: the mean channel distance over
-/// a 5 by 5 grid of points in the middle of the cell and the same points of the picture.
-double DistanceToSquare(const Engine::TextureData& frame, Engine::Vector3 cellCentre, float cellSize,
-                        const Engine::Sprite& square) {
-    double sum = 0.0;
-    int count = 0;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            const float u = 0.3f + 0.1f * static_cast<float>(column);
-            const float v = 0.3f + 0.1f * static_cast<float>(row);
-            const Engine::Vector3 world{cellCentre.x + (u - 0.5f) * cellSize, cellCentre.y + (0.5f - v) * cellSize,
-                                        cellCentre.z};
-            sum += ChannelDistance(PixelAt(frame, GameSceneFixture::ToScreen(world)), SpritePixel(square, u, v));
-            ++count;
-        }
-    }
-    return sum / count;
-}
+using BpTest::DistanceToPicture;
 
 struct SkinCase {
     GameSkin Skin;
@@ -109,11 +68,11 @@ TEST_P(GameSceneScreenshotTest, AKnownBoardRendersWithTheSquaresColourAtItsCells
     ASSERT_TRUE(square);
     const float cellSize = scene.Board().CellSize;
     for (int cell : {0, 3, 8, 20, 27, 56, 63}) {
-        const double distance = DistanceToSquare(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
+        const double distance = DistanceToPicture(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
         EXPECT_LT(distance, 20.0) << "cell " << cell;
     }
     for (int cell : {9, 36, 40}) {
-        const double distance = DistanceToSquare(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
+        const double distance = DistanceToPicture(*png, scene.Board().GetCellPositionByIndex(cell), cellSize, square);
         EXPECT_GT(distance, 20.0) << "free cell " << cell;
     }
 }
@@ -160,10 +119,10 @@ TEST(GameSceneSdlInputTest, ADragMadeOfSdlMouseEventsPlacesTheBlockAndClearsTheL
     const Engine::Sprite square = BlockPuzzle::Art::SpriteLibrary::Find("Textures/Common/Skins/Wood/woodBlockPhone");
     const float cellSize = scene.Board().CellSize;
     for (int index : {24, 27, 28, 29, 31}) {
-        EXPECT_GT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(index), cellSize, square), 20.0)
+        EXPECT_GT(DistanceToPicture(*frame, scene.Board().GetCellPositionByIndex(index), cellSize, square), 20.0)
             << "cleared " << index;
     }
-    EXPECT_LT(DistanceToSquare(*frame, scene.Board().GetCellPositionByIndex(0), cellSize, square), 20.0)
+    EXPECT_LT(DistanceToPicture(*frame, scene.Board().GetCellPositionByIndex(0), cellSize, square), 20.0)
         << "a square of another row stays";
 }
 

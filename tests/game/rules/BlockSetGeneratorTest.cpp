@@ -77,6 +77,20 @@ protected:
     GameConfigObject _record;
     Testing::ShapeGrids _grids;
     ScriptedRandomSource _random{11};
+    // Easy, Normal and Hard without settings; from best score 1000 always Hard, below it
+    // Normal, Hard and Easy by 0.5, 0.3 and 0.1999 (adding up to 0.9999: a draw above it
+    // names no level).
+    void UseThreeLevels() {
+        GameConfigObject record = Testing::SmallGameConfig();
+        record.difficulty_levels_data = {FlatLevel("Easy", 0, 0), FlatLevel("Normal", 0, 0),
+                                         FlatLevel("Hard", 0, 0)};
+        record.difficulty_level_distribution = {
+            BestScoreEntry{1000, {{"Hard", 1.0f}}},
+            BestScoreEntry{0, {{"Normal", 0.5f}, {"Hard", 0.3f}, {"Easy", 0.1999f}}},
+        };
+        Use(record);
+    }
+
     Board _board{8};
     BoardController _controller{_board};
     std::int32_t _score = 0;
@@ -84,14 +98,7 @@ protected:
 };
 
 TEST_F(BlockSetGeneratorTest, SelectsTheLevelByTheBestScore) {
-    GameConfigObject record = Testing::SmallGameConfig();
-    record.difficulty_levels_data = {FlatLevel("Easy", 0, 0), FlatLevel("Normal", 0, 0),
-                                     FlatLevel("Hard", 0, 0)};
-    record.difficulty_level_distribution = {
-        BestScoreEntry{1000, {{"Hard", 1.0f}}},
-        BestScoreEntry{0, {{"Normal", 0.5f}, {"Hard", 0.3f}, {"Easy", 0.1999f}}},
-    };
-    Use(record);
+    UseThreeLevels();
     auto generator = MakeGenerator();
     EXPECT_EQ(generator->GetCurrentDifficultyLevelName(), "");
 
@@ -127,15 +134,7 @@ class BlockSetGeneratorLevelDrawTest : public BlockSetGeneratorTest,
                                        public ::testing::WithParamInterface<LevelDrawCase> {};
 
 TEST_P(BlockSetGeneratorLevelDrawTest, KeepsTheLevelUnlessThereIsNone) {
-    GameConfigObject record = Testing::SmallGameConfig();
-    record.difficulty_levels_data = {FlatLevel("Easy", 0, 0), FlatLevel("Normal", 0, 0),
-                                     FlatLevel("Hard", 0, 0)};
-    // Adds up to 0.9999: a draw above it names nothing.
-    record.difficulty_level_distribution = {
-        BestScoreEntry{1000, {{"Hard", 1.0f}}},
-        BestScoreEntry{0, {{"Normal", 0.5f}, {"Hard", 0.3f}, {"Easy", 0.1999f}}},
-    };
-    Use(record);
+    UseThreeLevels();
     auto generator = MakeGenerator();
     if (GetParam().Before) {
         ASSERT_TRUE(generator->SetDifficultyLevel(*GetParam().Before));

@@ -80,15 +80,18 @@ TEST(GameSessionTest, WholeGamesEndStoreTheBestScoreAndTheNextGameStartsClean) {
     EXPECT_GT(hints, 0) << "a last block with a single place was hinted in some game";
 }
 
+// One launch of the app on `folder`: a new context over the same SQLite preferences.
+std::unique_ptr<Engine::EngineContext> MakeLaunch(const BpTest::TempFolder& folder) {
+    Engine::EngineContextDef def;
+    def.DataFolder = folder.Path();
+    def.DeviceName = "null";
+    def.Prefs = Engine::PrefsStorage::Sqlite;
+    return std::make_unique<Engine::EngineContext>(std::move(def));
+}
+
 TEST(GameSessionTest, AGameSavedOnFocusLossComesBackAfterARestartAndIsPlayedToTheEnd) {
     BpTest::TempFolder folder("bp-session");
-    const auto makeContext = [&] {
-        Engine::EngineContextDef def;
-        def.DataFolder = folder.Path();
-        def.DeviceName = "null";
-        def.Prefs = Engine::PrefsStorage::Sqlite;
-        return std::make_unique<Engine::EngineContext>(std::move(def));
-    };
+    const auto makeContext = [&] { return MakeLaunch(folder); };
 
     GameInfo saved;
     std::uint64_t occupied = 0;
@@ -140,13 +143,7 @@ TEST(GameSessionTest, AGameSavedOnFocusLossComesBackAfterARestartAndIsPlayedToTh
 
 TEST(GameSessionTest, AScoreAtTheLimitStaysThereAndTheGameSurvivesTheNextLaunch) {
     BpTest::TempFolder folder("bp-session");
-    const auto makeContext = [&] {
-        Engine::EngineContextDef def;
-        def.DataFolder = folder.Path();
-        def.DeviceName = "null";
-        def.Prefs = Engine::PrefsStorage::Sqlite;
-        return std::make_unique<Engine::EngineContext>(std::move(def));
-    };
+    const auto makeContext = [&] { return MakeLaunch(folder); };
     constexpr std::int32_t Max = ScoreLimits::MaxScore;
     {
         auto context = makeContext();
