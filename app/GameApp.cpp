@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "Plinth/DataCacheIntMigrator.h"
+#include "Plinth/Modules/Consent/ConsentManager.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
@@ -80,6 +81,7 @@ StartedGame::StartedGame(const AppOptions& options) {
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.
     Plinth::DataCacheIntMigrator::MigrateData();
+    Plinth::Modules::Consent::ConsentManager::Initialize();
     // The localization settings asset loads with the app; the language is picked before
     // the framework's modules read any text.
     RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
