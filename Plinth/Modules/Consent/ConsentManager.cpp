@@ -50,20 +50,13 @@ void ConsentManager::Initialize() {
 }
 
 TermsConsentProvider& ConsentManager::Terms() {
-    State& state = Current();
-    if (!state.Terms) {
-        state.Terms = std::make_unique<TermsConsentProvider>();
-    }
-    return *state.Terms;
+    EnsureInitialized();
+    return *Current().Terms;
 }
 
 IWithdrawableConsentProvider& ConsentManager::TargetedAds() {
-    State& state = Current();
-    if (!state.TargetedAds) {
-        Debug::LogWarning("[Consent] Targeted ads asked for before ConsentManager::Initialize; initializing now");
-        Initialize();
-    }
-    return *state.TargetedAds;
+    EnsureInitialized();
+    return *Current().TargetedAds;
 }
 
 bool ConsentManager::AreTermsAccepted() {
@@ -89,7 +82,7 @@ void ConsentManager::AcceptTermsAndTargetedAds() {
 }
 
 void ConsentManager::AcceptTermsOnly() {
-    TargetedAds();
+    EnsureInitialized();
     if (!Terms().IsDataInitialized()) {
         Analytics().SendConsentAnalytic(false);
     }
@@ -105,6 +98,14 @@ Engine::Event<>& ConsentManager::OnTermsAccepted() {
 
 void ConsentManager::SetAnalytics(std::shared_ptr<IConsentAnalytics> analytics) {
     Current().Analytics = std::move(analytics);
+}
+
+void ConsentManager::EnsureInitialized() {
+    if (!Current().TargetedAds) {
+        // The app starts consent at load; a caller that comes first would read no answers.
+        Debug::LogWarning("[Consent] Consent used before ConsentManager::Initialize; initializing now");
+        Initialize();
+    }
 }
 
 void ConsentManager::SubscribeForAnalytics() {

@@ -21,9 +21,9 @@ public:
     /// launch would; handlers on the old providers' events are dropped.
     static void Initialize();
 
-    /// The terms answer. Created on first use; Initialize reads its stored value.
+    /// The two answers. Asked for before Initialize, they run it first (logged). Other
+    /// code subscribes to their events after the app's start-up.
     static TermsConsentProvider& Terms();
-    /// The targeted-ads answer; used before Initialize, it runs Initialize first (logged).
     static IWithdrawableConsentProvider& TargetedAds();
 
     /// The terms are accepted (stored at a launch, or answered in this run).
@@ -44,6 +44,7 @@ public:
     static void SetAnalytics(std::shared_ptr<IConsentAnalytics> analytics);
 
 private:
+    static void EnsureInitialized();
     /// Tells analytics of later targeted-ads changes; subscribes once per provider.
     static void SubscribeForAnalytics();
     static IConsentAnalytics& Analytics();

@@ -106,8 +106,9 @@ TEST_F(ConsentLaterLaunchTest, ADeclineSurvivesARestartInAnotherCountry) {
         EXPECT_EQ(Stored("targeted_ads"), 0);
     }
     // The answer is a stored one, so a change from the legal screen is reported.
+    _analytics->Sent.clear();
     ConsentManager::TargetedAds().GiveConsent();
-    EXPECT_EQ(_analytics->Sent.back(), "settings:True");
+    EXPECT_EQ(_analytics->Sent, std::vector<std::string>{"settings:True"});
 }
 
 TEST_F(ConsentLaterLaunchTest, AnUnansweredOptInQuestionIsAskedAgainAndMayTurnOptOut) {
