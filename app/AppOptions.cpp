@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "platform/engine/SystemLocale.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -103,6 +105,12 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                 return Fail("--remote-config needs a JSON file or an http(s) URL");
             }
             options.RemoteConfigSource = std::string(v);
+        } else if (arg == "--country") {
+            std::optional<std::string> country;
+            if (!value(v) || !(country = Engine::SystemLocale::NormalizeRegion(v))) {
+                return Fail("--country needs a two-letter country code, e.g. --country US");
+            }
+            options.Country = *country;
         } else {
             return Fail("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -141,6 +149,7 @@ std::string GetUsageText() {
            "  --screenshot FILE     draw offscreen, save a PNG after --frames N (default 60), quit\n"
            "  --frames N            run N frames, then quit\n"
            "  --remote-config SRC   remote values from a JSON file or an http(s) URL\n"
+           "  --country XX          the country the device reports (two letters, e.g. US); default the locale's\n"
            "  -h, --help            this text\n";
 }
 

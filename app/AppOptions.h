@@ -23,6 +23,7 @@ struct AppOptions {
     std::filesystem::path ScreenshotFile; ///< write a PNG after Frames frames, then quit
     int Frames = -1;                    ///< frames to run; -1: until the window closes
     std::string RemoteConfigSource;     ///< a JSON file or an http(s) URL of remote values
+    std::string Country;                ///< two upper-case letters the device reports as its country; empty: the locale's
     bool ShowHelp = false;
 };
 

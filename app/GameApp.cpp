@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Memory.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SystemLocale.h"
 
 #include <cstdio>
 #include <exception>
@@ -77,6 +78,7 @@ StartedGame::StartedGame(const AppOptions& options) {
     Firebase::RemoteConfigSource::Set(!options.RemoteConfigSource.empty()
                                           ? options.RemoteConfigSource
                                           : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
+    Engine::SystemLocale::SetRegionOverride(options.Country);
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.

@@ -88,6 +88,20 @@ std::string LocaleFromEnvironment() {
 
 } // namespace
 
+std::string_view GetRuntimePlatformName(RuntimePlatform platform) {
+    switch (platform) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::OSXEditor: return "OSXEditor";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    }
+    return "Unknown";
+}
+
 bool Application::Reset(const ApplicationDef& def) {
     std::error_code error;
     const std::filesystem::path dataFolder =

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -31,6 +32,9 @@ enum class SystemLanguage : std::uint8_t {
     Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
     Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown,
 };
+
+/// The member name of a platform value ("Android", "IPhonePlayer", "LinuxPlayer").
+std::string_view GetRuntimePlatformName(RuntimePlatform platform);
 
 enum class DeviceClass : std::uint8_t { Phone, Tablet };
 

@@ -68,7 +68,33 @@ bool ExternalUrl::IsAllowed(std::string_view url) {
     return false;
 }
 
+bool ExternalUrl::IsStoreLink(std::string_view url) { return StartsWithNoCase(url, "market:"); }
+
+std::string ExternalUrl::Escape(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size() * 3);
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped += c;
+        } else if (c == ' ') {
+            escaped += '+';
+        } else {
+            escaped += '%';
+            escaped += Hex[u >> 4];
+            escaped += Hex[u & 0x0F];
+        }
+    }
+    return escaped;
+}
+
 ServiceStatus ExternalUrl::Open(std::string_view url) {
+    if (IsStoreLink(url)) {
+        WriteLog(LogType::Warning, "ExternalUrl::Open cannot open a store (market:) link: a desktop has no app store",
+                 "device");
+        return ServiceStatus::NotAvailable;
+    }
     if (!IsAllowed(url)) {
         // Links come from remote values and settings: never hand another scheme to the desktop.
         WriteLog(LogType::Warning,

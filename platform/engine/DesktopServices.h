@@ -45,10 +45,17 @@ public:
 class ExternalUrl {
 public:
     /// Opens `url` with the desktop's handler, without a shell. Only http, https and mailto
-    /// links are opened; anything else, or a link with control characters, is Refused.
+    /// links are opened; a market (app store) link is NotAvailable, since a desktop has no
+    /// store app; anything else, or a link with spaces or control characters, is Refused.
+    /// Each refusal writes a log line.
     static ServiceStatus Open(std::string_view url);
     /// True for an http, https or mailto link without spaces or control characters.
     static bool IsAllowed(std::string_view url);
+    /// True for a market: link (an Android app store page).
+    static bool IsStoreLink(std::string_view url);
+    /// UTF-8 percent-encoding for a URL's parts: letters, digits and "-_.~" stay, a space
+    /// becomes "+", every other byte "%XX" (upper-case hex), so "+" itself becomes "%2B".
+    static std::string Escape(std::string_view text);
 };
 
 class MessageBox {

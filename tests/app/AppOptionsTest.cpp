@@ -20,12 +20,13 @@ TEST(AppOptionsTest, DefaultsAreAPortraitAndroidPhoneInTheDefaultFolder) {
     EXPECT_EQ(result.Options->Platform, App::TargetPlatform::Android);
     EXPECT_EQ(result.Options->Frames, -1);
     EXPECT_TRUE(result.Options->DeviceName.empty());
+    EXPECT_TRUE(result.Options->Country.empty());
 }
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
     const auto result = Parse({"--data", "/tmp/x", "--window", "600x1000", "--tablet", "--platform", "ios",
                                "--debug-device", "--screenshot", "s.png", "--frames", "5",
-                               "--remote-config", "http://127.0.0.1:1/rc.json"});
+                               "--remote-config", "http://127.0.0.1:1/rc.json", "--country", "de"});
     ASSERT_TRUE(result.Options) << result.Error;
     const App::AppOptions& o = *result.Options;
     EXPECT_EQ(o.DataFolder, "/tmp/x");
@@ -37,6 +38,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(o.ScreenshotFile, "s.png");
     EXPECT_EQ(o.Frames, 5);
     EXPECT_EQ(o.RemoteConfigSource, "http://127.0.0.1:1/rc.json");
+    EXPECT_EQ(o.Country, "DE"); // upper-cased
 }
 
 TEST(AppOptionsTest, TabletGetsATabletWindowUnlessOneIsGiven) {
@@ -85,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
                                          BadArgs{{"--data"}, "--data"},
                                          BadArgs{{"--headless", "--screenshot", "a.png"}, "--screenshot"},
                                          BadArgs{{"--headless", "--device", "sdl"}, "--headless"},
+                                         BadArgs{{"--country"}, "--country"},
+                                         BadArgs{{"--country", "USA"}, "--country"},
+                                         BadArgs{{"--country", "u"}, "--country"},
+                                         BadArgs{{"--country", "1A"}, "--country"},
                                          BadArgs{{"--bogus"}, "--bogus"}));
 
 } // namespace

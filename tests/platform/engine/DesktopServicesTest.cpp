@@ -32,6 +32,37 @@ INSTANTIATE_TEST_SUITE_P(Links, ExternalUrlTest,
                              return std::string(info.param.Allowed ? "Allowed" : "Refused") + std::to_string(info.index);
                          });
 
+struct EscapeCase {
+    std::string Text;
+    std::string Escaped;
+};
+
+class ExternalUrlEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(ExternalUrlEscapeTest, PercentEncodesAllButUnreservedBytes) {
+    EXPECT_EQ(ExternalUrl::Escape(GetParam().Text), GetParam().Escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ExternalUrlEscapeTest,
+                         ::testing::Values(EscapeCase{"Az09-_.~", "Az09-_.~"}, EscapeCase{"a b", "a+b"},
+                                           EscapeCase{"1+1", "1%2B1"}, EscapeCase{"a&b=c?d#e", "a%26b%3Dc%3Fd%23e"},
+                                           EscapeCase{"x@y.com", "x%40y.com"}, EscapeCase{"line\nnext", "line%0Anext"},
+                                           EscapeCase{"\xC3\xBC", "%C3%BC"}, EscapeCase{"", ""}));
+
+TEST(ExternalUrlStoreTest, AStoreLinkIsNeverHandedToTheDesktop) {
+    BpTest::EngineTestContext engine;
+    EXPECT_TRUE(ExternalUrl::IsStoreLink("market://details?id=com.example"));
+    EXPECT_TRUE(ExternalUrl::IsStoreLink("MARKET://details?id=com.example"));
+    EXPECT_FALSE(ExternalUrl::IsStoreLink("https://market.example.com"));
+    EXPECT_FALSE(ExternalUrl::IsAllowed("market://details?id=com.example"));
+    ScopedLogMute mute;
+    ClearRecentLogEntries();
+    EXPECT_EQ(ExternalUrl::Open("market://details?id=com.example"), ServiceStatus::NotAvailable);
+    const auto lines = GetRecentLogEntries();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().Message.find("store"), std::string::npos);
+}
+
 TEST(DesktopServicesTest, TheNullDeviceAnswersNotAvailable) {
     BpTest::EngineTestContext engine;
     EXPECT_EQ(Clipboard::SetText("x"), ServiceStatus::NotAvailable);
