@@ -1,6 +1,7 @@
 #include "Plinth/Modules/Consent/ConsentUtilities.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/Native/Native.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,11 +10,7 @@
 namespace Plinth::Modules::Consent {
 namespace {
 
-// The native facade does not report the country yet; until it does the country is
-// unknown, which gives the default provider and the opt-out question.
-std::string DeviceCountryCode() {
-    return {};
-}
+std::string DeviceCountryCode() { return Native::Native::CountryCode(); }
 
 std::function<std::string()>& Source() {
     static std::function<std::string()> source;
