@@ -294,6 +294,8 @@ std::uint64_t SdlDevice::GetDrawnFrameCount() const { return _impl->DrawnFrames;
 
 std::size_t SdlDevice::GetTextureCount() const { return _impl->Textures->GetCount(); }
 
+std::size_t SdlDevice::GetUploadCount() const { return _impl->Textures->GetUploadCount(); }
+
 std::size_t SdlDevice::GetAudioClipCount() const { return _impl->Audio->GetClipCount(); }
 
 void SdlDevice::PurgeUnused() {

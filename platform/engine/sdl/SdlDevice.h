@@ -59,6 +59,9 @@ public:
     std::shared_ptr<TextureData> CaptureFrame();
     /// Textures uploaded and still held (freed a few frames after their last owner goes).
     std::size_t GetTextureCount() const;
+    /// Uploads to the software renderer still held; a picture drawn at its own size or at a
+    /// steady scale is copied from its own surfaces and holds none.
+    std::size_t GetUploadCount() const;
     /// Clips converted for the mixer and still held.
     std::size_t GetAudioClipCount() const;
     /// Frees uploads and converted clips whose owners are gone, now.

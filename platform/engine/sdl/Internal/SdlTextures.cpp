@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace Engine::SdlDetail {
 
+void SdlTextures::FreeUpload(Entry& entry, TextureUse use) {
+    SDL_Texture*& t = entry.Uses[static_cast<std::size_t>(use)];
+    if (t != nullptr) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+}
+
 void SdlTextures::Free(Entry& entry) {
-    for (SDL_Texture*& t : entry.Uses) {
-        if (t != nullptr) {
-            SDL_DestroyTexture(t);
-            t = nullptr;
-        }
+    for (const TextureUse use : {TextureUse::Plain, TextureUse::Stretched, TextureUse::Tinted}) {
+        FreeUpload(entry, use);
     }
     if (entry.Surface != nullptr) {
         SDL_FreeSurface(entry.Surface);
@@ -35,30 +39,43 @@ void SdlTextures::Free(Entry& entry) {
     }
 }
 
-void SdlTextures::Convert(const TextureData& texture, std::uint32_t tint) {
-    // To the frame's own order (ARGB), so drawing never converts.
-    _scratch.resize(texture.Pixels.size());
+namespace {
+
+// One row of 0xRRGGBBAA pixels to the frame's own order (ARGB), so drawing never converts;
+// `tint` (0xRRGGBBAA) multiplies every channel as SDL's colour and alpha modulation do.
+// `from` and `to` may be the same row.
+void ConvertRow(const std::uint32_t* from, std::uint32_t* to, std::size_t count, std::uint32_t tint) {
     if (tint == 0xFFFFFFFFu) {
-        for (std::size_t i = 0; i < texture.Pixels.size(); ++i) {
-            const std::uint32_t rgba = texture.Pixels[i];
-            _scratch[i] = (rgba >> 8) | (rgba << 24);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t rgba = from[i];
+            to[i] = (rgba >> 8) | (rgba << 24);
         }
         return;
     }
-    // The same products as SDL's colour and alpha modulation.
     const std::uint32_t tr = tint >> 24;
     const std::uint32_t tg = (tint >> 16) & 0xFFu;
     const std::uint32_t tb = (tint >> 8) & 0xFFu;
     const std::uint32_t ta = tint & 0xFFu;
-    for (std::size_t i = 0; i < texture.Pixels.size(); ++i) {
-        const std::uint32_t p = texture.Pixels[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = from[i];
         const std::uint32_t r = (p >> 24) * tr / 255u;
         const std::uint32_t g = ((p >> 16) & 0xFFu) * tg / 255u;
         const std::uint32_t b = ((p >> 8) & 0xFFu) * tb / 255u;
         const std::uint32_t a = (p & 0xFFu) * ta / 255u;
-        _scratch[i] = (a << 24) | (r << 16) | (g << 8) | b;
+        to[i] = (a << 24) | (r << 16) | (g << 8) | b;
     }
 }
+
+std::uint32_t* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+}
+
+// Pixels converted per step of an upload: the renderer keeps its own copy, so a whole
+// converted picture beside it would only raise the peak.
+constexpr std::size_t UploadChunkPixels = 16 * 1024;
+
+} // namespace
 
 SDL_Surface* SdlTextures::MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint) {
     const int w = texture.Width;
@@ -70,11 +87,9 @@ SDL_Surface* SdlTextures::MakeSurface(const TextureData& texture, Entry& entry, 
         entry.Failed = true;
         return nullptr;
     }
-    Convert(texture, tint);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    _scratch.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                    static_cast<std::size_t>(w) * 4u);
+        ConvertRow(texture.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), Row(surface, y),
+                   static_cast<std::size_t>(w), tint);
     }
     const bool opaque = entry.Opaque && (tint & 0xFFu) == 0xFFu;
     SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -85,10 +100,21 @@ SDL_Surface* SdlTextures::MakeSurface(const TextureData& texture, Entry& entry, 
 SDL_Texture* SdlTextures::Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use) {
     const int w = texture.Width;
     const int h = texture.Height;
-    Convert(texture);
     const bool opaque = entry.Opaque;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (t == nullptr || SDL_UpdateTexture(t, nullptr, _scratch.data(), w * 4) != 0) {
+    bool uploaded = t != nullptr;
+    // A few rows at a time, converted on the way.
+    const int rowsPerChunk = std::max(1, static_cast<int>(UploadChunkPixels / static_cast<std::size_t>(std::max(w, 1))));
+    std::vector<std::uint32_t> chunk(static_cast<std::size_t>(std::min(rowsPerChunk, h)) * static_cast<std::size_t>(w));
+    for (int y = 0; uploaded && y < h; y += rowsPerChunk) {
+        const int rows = std::min(rowsPerChunk, h - y);
+        const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(w);
+        ConvertRow(texture.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), chunk.data(), count,
+                   0xFFFFFFFFu);
+        const SDL_Rect area{0, y, w, rows};
+        uploaded = SDL_UpdateTexture(t, &area, chunk.data(), w * 4) == 0;
+    }
+    if (!uploaded) {
         WriteLog(LogType::Error,
                  "Cannot upload a texture of " + std::to_string(w) + " x " + std::to_string(h) + ": " + SDL_GetError(),
                  "device");
@@ -187,6 +213,12 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
             t.LastUse = _uses;
             if (t.Surface == nullptr) {
                 t.Surface = MakeScaledSurface(*texture, *entry, source, width, height);
+                // The stretched upload drew the picture at this size until now; kept only
+                // while something else in the frame still draws with it.
+                if (t.Surface != nullptr &&
+                    entry->UsedIn[static_cast<std::size_t>(TextureUse::Stretched)] != _drawnFrames) {
+                    FreeUpload(*entry, TextureUse::Stretched);
+                }
             }
             return t.Surface;
         }
@@ -204,22 +236,32 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
 
 SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source,
                                             int width, int height) {
-    SDL_Surface* full = MakeSurface(texture, entry, 0xFFFFFFFFu);
-    if (full == nullptr) {
-        return nullptr;
-    }
+    // Scaled from the picture's own pixels, in their own order, straight into the copy's
+    // pixels, which are then turned to the frame's order in place: the filter treats every
+    // channel alike, and no converted copy of the whole picture is made on the way.
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from = source;
-    if (scaled == nullptr || SDL_SoftStretchLinear(full, &from, scaled, nullptr) != 0) {
+    SDL_Surface* from = nullptr;
+    SDL_Surface* into = nullptr;
+    if (scaled != nullptr) {
+        // The picture's pixels are only read.
+        from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(texture.Pixels.data()), texture.Width,
+                                                  texture.Height, 32, texture.Width * 4, SDL_PIXELFORMAT_RGBA8888);
+        into = SDL_CreateRGBSurfaceWithFormatFrom(scaled->pixels, width, height, 32, scaled->pitch,
+                                                  SDL_PIXELFORMAT_RGBA8888);
+    }
+    SDL_Rect area = source;
+    const bool stretched = from != nullptr && into != nullptr && SDL_SoftStretchLinear(from, &area, into, nullptr) == 0;
+    SDL_FreeSurface(into); // the headers only: the pixels are the picture's and the copy's
+    SDL_FreeSurface(from);
+    if (!stretched) {
         WriteLog(LogType::Warning, std::string("Cannot scale a picture once; it is scaled every frame: ") + SDL_GetError(),
                  "device");
-        SDL_FreeSurface(full);
-        if (scaled != nullptr) {
-            SDL_FreeSurface(scaled);
-        }
+        SDL_FreeSurface(scaled);
         return nullptr;
     }
-    SDL_FreeSurface(full);
+    for (int y = 0; y < height; ++y) {
+        ConvertRow(Row(scaled, y), Row(scaled, y), static_cast<std::size_t>(width), 0xFFFFFFFFu);
+    }
     SDL_SetSurfaceBlendMode(scaled, entry.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(scaled, 1);
     return scaled;
@@ -236,18 +278,25 @@ SDL_Texture* SdlTextures::Get(SDL_Renderer* renderer, const std::shared_ptr<cons
     if (t == nullptr) {
         t = Upload(renderer, *texture, entry, use);
     }
+    entry.UsedIn[static_cast<std::size_t>(use)] = _drawnFrames;
     opaque = entry.Opaque;
     return t;
 }
 
 void SdlTextures::Purge() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.Owner.expired() || _drawnFrames - it->second.LastDrawn > SdlDevice::UnusedPictureFrames) {
-            Free(it->second);
+        Entry& entry = it->second;
+        if (entry.Owner.expired() || _drawnFrames - entry.LastDrawn > SdlDevice::UnusedPictureFrames) {
+            Free(entry);
             it = _entries.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        for (const TextureUse use : {TextureUse::Plain, TextureUse::Stretched, TextureUse::Tinted}) {
+            if (_drawnFrames - entry.UsedIn[static_cast<std::size_t>(use)] > SdlDevice::UnusedPictureFrames) {
+                FreeUpload(entry, use);
+            }
+        }
+        ++it;
     }
 }
 
@@ -273,6 +322,15 @@ std::size_t SdlTextures::GetCount() const {
             held = held || t.Surface != nullptr;
         }
         count += held ? 1 : 0;
+    }
+    return count;
+}
+
+std::size_t SdlTextures::GetUploadCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, entry] : _entries) {
+        count += static_cast<std::size_t>(std::count_if(entry.Uses.begin(), entry.Uses.end(),
+                                                        [](const SDL_Texture* t) { return t != nullptr; }));
     }
     return count;
 }

@@ -11,7 +11,10 @@
 // never run-length encoded when they have alpha, and blend every pixel several times slower.
 // A tinted copy at its own size is blitted from a surface with the tint already applied;
 // the last few tints of each texture are kept (a steady tint costs nothing after its first
-// frame; a fade makes one surface per frame while it runs).
+// frame; a fade makes one surface per frame while it runs). A picture drawn at a steady
+// size other than its own is blitted from a copy scaled once; its stretched upload drew
+// only the first frame at that size and is given up once the copy exists. Copies are
+// made from the picture's pixels as they come, with no converted picture kept beside.
 #include "platform/engine/DrawList.h"
 #include "platform/engine/sdl/SdlDevice.h"
 
@@ -56,12 +59,15 @@ public:
     void BeginFrame() { ++_drawnFrames; }
     /// Frees the uploads whose textures are gone, and those of pictures not drawn in the
     /// last SdlDevice::UnusedPictureFrames drawn frames (a skin no longer shown, a finished
-    /// effect); such a picture is converted again if it comes back.
+    /// effect); such a picture is converted again if it comes back. An upload for the
+    /// renderer that the picture no longer draws with (a zoom that ended) goes the same way.
     void Purge();
     /// Frees every upload (the renderer is going away).
     void Clear();
     /// Pictures that hold an upload or a surface now.
     std::size_t GetCount() const;
+    /// Uploads to the renderer held now (a picture drawn only from its own copies has none).
+    std::size_t GetUploadCount() const;
 
 private:
     static constexpr std::size_t TintsKept = 4;
@@ -82,6 +88,7 @@ private:
     struct Entry {
         std::weak_ptr<const TextureData> Owner;
         std::array<SDL_Texture*, 3> Uses{}; ///< by TextureUse; null until first needed
+        std::array<std::uint64_t, 3> UsedIn{}; ///< the drawn frame that last drew with each upload
         SDL_Surface* Surface = nullptr;     ///< for direct copies offscreen; null until first needed
         std::array<TintedSurface, TintsKept> Tinted{}; ///< for tinted direct copies, the latest tints
         std::array<ScaledSurface, ScaledKept> Scaled{}; ///< for scaled direct copies, the latest sizes
@@ -90,15 +97,14 @@ private:
         std::uint64_t LastDrawn = 0;        ///< the drawn frame that last used it
     };
     Entry* Find(const std::shared_ptr<const TextureData>& texture);
-    void Convert(const TextureData& texture, std::uint32_t tint = 0xFFFFFFFFu);
     SDL_Surface* MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint);
     SDL_Surface* MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source, int width,
                                    int height);
     SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);
     static void Free(Entry& entry);
+    static void FreeUpload(Entry& entry, TextureUse use);
 
     std::unordered_map<const TextureData*, Entry> _entries;
-    std::vector<std::uint32_t> _scratch; ///< converted pixels of the upload in progress
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
     std::uint64_t _drawnFrames = 0;
     SDL_Surface* _frame; ///< not owned

@@ -206,6 +206,37 @@ TEST_F(SdlDeviceTest, APictureNotDrawnForLongIsFreedAndMadeAgainWhenItReturns) {
     EXPECT_EQ(Device().GetTextureCount(), 2u);
 }
 
+// A picture drawn at another size: the renderer's upload draws the first frame, a copy
+// scaled once every frame after it, and the upload is given up; a zoom keeps its upload
+// only while it runs.
+TEST_F(SdlDeviceTest, APictureAtASteadyScaleKeepsItsScaledCopyAndNoUpload) {
+    constexpr std::uint32_t Teal = 0x336699CCu; // every channel different, translucent
+    SpriteRenderer* sprite = AddSprite("scaled", SolidSprite(Teal, 96, 96), {0.0f, 0.0f, 0.0f}); // 46 pixels wide
+    const std::uint32_t first = PixelAt(*Frame(), 135, 240);
+    EXPECT_EQ(Device().GetUploadCount(), 1u) << "a size seen once is drawn by the renderer";
+    Device().Invalidate();
+    const std::uint32_t copied = PixelAt(*Frame(), 135, 240);
+    EXPECT_TRUE(Near(first, copied, 2)) << std::hex << first << " then " << copied;
+    EXPECT_NE(copied, Navy);
+    EXPECT_EQ(Device().GetUploadCount(), 0u) << "the scaled copy draws it now";
+    EXPECT_EQ(Device().GetTextureCount(), 1u);
+
+    for (int i = 1; i <= 5; ++i) {
+        sprite->GetTransform()->SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
+        _engine.Step();
+        EXPECT_EQ(Device().GetUploadCount(), 1u) << "zoom frame " << i;
+    }
+    sprite->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f}); // back to the size it has a copy of
+    SpriteRenderer* moving = AddSprite("moving", SolidSprite(Red, 10, 10), {1.0f, 1.0f, 0.0f});
+    for (std::uint64_t i = 0; i <= SdlDevice::UnusedPictureFrames + 1; ++i) {
+        moving->GetTransform()->SetPosition({1.0f, (i % 2 == 0) ? 1.5f : 1.0f, 0.0f});
+        _engine.Step();
+    }
+    Device().PurgeUnused();
+    EXPECT_EQ(Device().GetUploadCount(), 0u) << "the zoom's upload went once the zoom ended";
+    EXPECT_EQ(PixelAt(*Frame(), 135, 240), copied);
+}
+
 TEST_F(SdlDeviceTest, TheFrameFollowsAScreenResize) {
     AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(Frame()->Width, 270);
