@@ -5,8 +5,10 @@
 // the run, which a game that then sits on one screen for an hour never gives back.
 namespace Engine::Memory {
 
-/// Few arenas, so the start-up's worker threads leave no arena each behind. Call once at
-/// the start of main, before any thread starts; does nothing where unsupported.
+/// Few arenas, so the start-up's worker threads leave no arena each behind, and large
+/// blocks (rasters, picture copies) mapped on their own, so that freeing one gives its
+/// pages back. Call once at the start of main, before any thread starts; does nothing
+/// where unsupported.
 void LimitAllocatorRetention();
 
 /// Gives the freed memory at the top of every arena back to the system, e.g. once the

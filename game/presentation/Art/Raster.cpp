@@ -199,47 +199,44 @@ std::shared_ptr<const Engine::TextureData> Raster::ToTexture() const {
     auto texture = std::make_shared<Engine::TextureData>();
     texture->Width = _width;
     texture->Height = _height;
-    texture->Pixels.resize(_pixels.size());
-    std::vector<unsigned char> painted(_pixels.size());
+    std::vector<std::uint32_t>& pixels = texture->Pixels;
+    pixels.resize(_pixels.size());
     bool anyClear = false;
     for (std::size_t i = 0; i < _pixels.size(); ++i) {
         const Pixel& p = _pixels[i];
         const std::uint32_t a = ToByte(p.a);
         if (a == 0) {
-            texture->Pixels[i] = 0;
+            pixels[i] = 0;
             anyClear = true;
             continue;
         }
-        painted[i] = 1;
         const float inverse = 1.0f / p.a;
-        texture->Pixels[i] =
-            (ToByte(p.r * inverse) << 24) | (ToByte(p.g * inverse) << 16) | (ToByte(p.b * inverse) << 8) | a;
+        pixels[i] = (ToByte(p.r * inverse) << 24) | (ToByte(p.g * inverse) << 16) | (ToByte(p.b * inverse) << 8) | a;
     }
     if (!anyClear) {
         return texture;
     }
     // Clear pixels beside painted ones take a painted neighbour's colour (alpha stays 0),
     // so that filtering at the edges blends towards the right colour instead of black.
-    const std::vector<std::uint32_t>& pixels = texture->Pixels;
-    std::vector<std::uint32_t> bled = pixels;
+    // In place: a painted pixel (alpha above 0) never changes, and a bled one keeps alpha 0,
+    // so every pixel still reads its neighbours as painted.
+    const std::size_t w = static_cast<std::size_t>(_width);
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
-            if (painted[i]) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
+            if ((pixels[i] & 0xFFu) != 0) {
                 continue;
             }
-            const std::size_t w = static_cast<std::size_t>(_width);
             const std::size_t neighbours[4] = {x > 0 ? i - 1 : i, x + 1 < _width ? i + 1 : i, y > 0 ? i - w : i,
                                                y + 1 < _height ? i + w : i};
             for (std::size_t j : neighbours) {
-                if (painted[j]) {
-                    bled[i] = pixels[j] & 0xFFFFFF00u;
+                if ((pixels[j] & 0xFFu) != 0) {
+                    pixels[i] = pixels[j] & 0xFFFFFF00u;
                     break;
                 }
             }
         }
     }
-    texture->Pixels = std::move(bled);
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #include "game/presentation/Sounds/SoundBank.h"
 
 #include "game/presentation/Sounds/Synth.h"
+#include "platform/engine/Memory.h"
 
 #include <array>
 #include <atomic>
@@ -259,8 +260,12 @@ void MakeAll(Bank& bank) {
     }
     pad.Mix(mallets);
     pad.Mix(bass);
+    // The layers are a few megabytes of floats: gone before the clip is made.
+    mallets = Buffer(0.0f);
+    bass = Buffer(0.0f);
     bank.Music = pad.Finish("Music", 0.6f);
     bank.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Engine::Memory::ReleaseFreeMemory(); // the layers' float buffers
 }
 
 std::shared_future<void> StartMaking(Bank& bank) {

@@ -213,33 +213,34 @@ void Buffer::AddWhoosh(float start, float duration, float amplitude, float cutof
 }
 
 Engine::AudioClip Buffer::Finish(std::string name, float peak, bool normalize) const {
-    std::vector<float> out = _samples;
     float loudest = 0.0f;
-    for (float s : out) {
+    for (float s : _samples) {
         loudest = std::max(loudest, std::abs(s));
     }
-    if (loudest > 0.0f && (normalize || loudest > peak)) {
-        const float gain = peak / loudest;
-        for (float& s : out) {
-            s *= gain;
-        }
-    }
+    const bool scaled = loudest > 0.0f && (normalize || loudest > peak);
+    const float gain = scaled ? peak / loudest : 1.0f;
     // Soft edges, ending on exact zeros: no click when a clip starts or is cut at its end.
-    const std::size_t fadeIn = std::min<std::size_t>(out.size() / 4, SampleRate / 500);
-    const std::size_t fadeOut = std::min<std::size_t>(out.size() / 4, SampleRate / 100);
-    for (std::size_t i = 0; i < fadeIn; ++i) {
-        out[i] *= Ramp(static_cast<float>(i) / static_cast<float>(fadeIn));
-    }
-    for (std::size_t i = 0; i < fadeOut; ++i) {
-        out[out.size() - 1 - i] *= Ramp(static_cast<float>(i) / static_cast<float>(fadeOut));
-    }
+    // Each edge is at most a quarter of the clip, so they never overlap.
+    const std::size_t size = _samples.size();
+    const std::size_t fadeIn = std::min<std::size_t>(size / 4, SampleRate / 500);
+    const std::size_t fadeOut = std::min<std::size_t>(size / 4, SampleRate / 100);
     auto clip = std::make_shared<Engine::AudioClipAsset>();
     clip->Name = std::move(name);
     clip->SampleRate = SampleRate;
     clip->Channels = 1;
-    clip->Samples.resize(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float v = std::clamp(out[i], -1.0f, 1.0f) * 32767.0f;
+    clip->Samples.resize(size);
+    // Sample by sample, with no float copy of the mix beside the clip (the music's is large).
+    for (std::size_t i = 0; i < size; ++i) {
+        float s = _samples[i];
+        if (scaled) {
+            s *= gain;
+        }
+        if (i < fadeIn) {
+            s *= Ramp(static_cast<float>(i) / static_cast<float>(fadeIn));
+        } else if (size - 1 - i < fadeOut) {
+            s *= Ramp(static_cast<float>(size - 1 - i) / static_cast<float>(fadeOut));
+        }
+        const float v = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
         clip->Samples[i] = static_cast<std::int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
     }
     return clip;

@@ -52,6 +52,8 @@ TEST(RasterTest, TheTextureBleedsColourIntoClearEdgesAndKeepsAlpha) {
     // Clear, but carrying the neighbour's colour, so filtering does not darken the edge.
     EXPECT_EQ(beside & 0xFFu, 0u);
     EXPECT_EQ(beside >> 8, 0x20C040u);
+    // Only painted pixels lend their colour: the next one over stays fully clear.
+    EXPECT_EQ(texture->Pixels[static_cast<std::size_t>(3 * 8 + 5)], 0u);
     const std::uint32_t far = texture->Pixels[static_cast<std::size_t>(3 * 8 + 7)];
     EXPECT_EQ(far, 0u);
 }
