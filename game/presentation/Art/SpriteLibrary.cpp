@@ -9,7 +9,6 @@
 #include "game/presentation/Art/Palette.h"
 #include "game/presentation/Art/SpritePaths.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Memory.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
@@ -288,8 +287,6 @@ void PaintAll(Library& library) {
     }
     library.Milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    // The rasters were many times the size of the pictures kept: give their pages back.
-    Engine::Memory::ReleaseFreeMemory();
 }
 
 std::shared_future<void> StartPaintingOnce(Library& library) {

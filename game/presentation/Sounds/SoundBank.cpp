@@ -1,7 +1,6 @@
 #include "game/presentation/Sounds/SoundBank.h"
 
 #include "game/presentation/Sounds/Synth.h"
-#include "platform/engine/Memory.h"
 
 #include <array>
 #include <atomic>
@@ -265,7 +264,6 @@ void MakeAll(Bank& bank) {
     bass = Buffer(0.0f);
     bank.Music = pad.Finish("Music", 0.6f);
     bank.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    Engine::Memory::ReleaseFreeMemory(); // the layers' float buffers
 }
 
 std::shared_future<void> StartMaking(Bank& bank) {
