@@ -1,0 +1,23 @@
+#pragma once
+// A named reason that keeps the ads of a type hidden while it is registered for that type
+// (AdVisibilityBanManager). Each screen that holds one makes its own: two bans with the same
+// reason are two bans. Shared by handle, so a ban outlives the screen that dropped it.
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Plinth::Modules::Advertisement {
+
+class AdVisibilityBan {
+public:
+    explicit AdVisibilityBan(std::string reason) : _banReason(std::move(reason)) {}
+
+    const std::string& GetBanReason() const { return _banReason; }
+
+private:
+    std::string _banReason;
+};
+
+using AdVisibilityBanHandle = std::shared_ptr<const AdVisibilityBan>;
+
+} // namespace Plinth::Modules::Advertisement
