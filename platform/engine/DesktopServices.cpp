@@ -70,7 +70,8 @@ bool ExternalUrl::IsAllowed(std::string_view url) {
 
 bool ExternalUrl::IsStoreLink(std::string_view url) { return StartsWithNoCase(url, "market:"); }
 
-std::string ExternalUrl::Escape(std::string_view text) {
+namespace {
+std::string PercentEncode(std::string_view text, std::string_view space) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(text.size() * 3);
@@ -79,7 +80,7 @@ std::string ExternalUrl::Escape(std::string_view text) {
         if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '-' || c == '_' || c == '.' || c == '~') {
             escaped += c;
         } else if (c == ' ') {
-            escaped += '+';
+            escaped += space;
         } else {
             escaped += '%';
             escaped += Hex[u >> 4];
@@ -88,6 +89,11 @@ std::string ExternalUrl::Escape(std::string_view text) {
     }
     return escaped;
 }
+} // namespace
+
+std::string ExternalUrl::Escape(std::string_view text) { return PercentEncode(text, "+"); }
+
+std::string ExternalUrl::EscapeForMailLink(std::string_view text) { return PercentEncode(text, "%20"); }
 
 ServiceStatus ExternalUrl::Open(std::string_view url) {
     if (IsStoreLink(url)) {

@@ -56,6 +56,8 @@ public:
     /// UTF-8 percent-encoding for a URL's parts: letters, digits and "-_.~" stay, a space
     /// becomes "+", every other byte "%XX" (upper-case hex), so "+" itself becomes "%2B".
     static std::string Escape(std::string_view text);
+    /// The same with a space as "%20": mail programs read "+" in a mailto link literally.
+    static std::string EscapeForMailLink(std::string_view text);
 };
 
 class MessageBox {

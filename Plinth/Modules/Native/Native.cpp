@@ -158,19 +158,7 @@ void Native::OpenUrl(const std::string& url, const std::string& title) {
     }
 }
 
-std::string Native::EscapeURL(std::string_view url) {
-    const std::string escaped = Engine::ExternalUrl::Escape(url);
-    std::string out;
-    out.reserve(escaped.size());
-    for (char c : escaped) {
-        if (c == '+') {
-            out += "%20";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string Native::EscapeURL(std::string_view url) { return Engine::ExternalUrl::EscapeForMailLink(url); }
 
 bool Native::OpenNativeEmailComposer(const std::string& recipient, const std::string& subject,
                                      const std::string& body) {

@@ -11,20 +11,7 @@
 namespace Ios {
 namespace {
 
-// Mail programs read "+" in a mailto link literally, so spaces go as "%20".
-std::string EscapePart(const std::string& text) {
-    const std::string escaped = Engine::ExternalUrl::Escape(text);
-    std::string out;
-    out.reserve(escaped.size());
-    for (char c : escaped) {
-        if (c == '+') {
-            out += "%20";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string EscapePart(const std::string& text) { return Engine::ExternalUrl::EscapeForMailLink(text); }
 
 bool Open(const std::string& link, const char* what) {
     const Engine::ServiceStatus status = Engine::ExternalUrl::Open(link);
