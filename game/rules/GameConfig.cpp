@@ -24,6 +24,15 @@ bool IsChance(float value) {
 
 constexpr const char* NotAChance = "that is not a number from 0 to 1";
 
+// A "game_config" text read and checked: the record, and why it can't be played (empty
+// when it can). The record is kept when it parsed, also when it is unusable.
+struct ReadConfig {
+    std::optional<GameConfigObject> Record;
+    std::string Problem;
+};
+
+ReadConfig ReadGameConfig(const std::string& text);
+
 template <class T>
 std::optional<T> ParseRecord(const std::string& text, std::string_view key) {
     try {
@@ -171,6 +180,24 @@ void GameConfig::Initialize() {
     Load();
 }
 
+namespace {
+ReadConfig ReadGameConfig(const std::string& text) {
+    ReadConfig read;
+    try {
+        read.Record = Plinth::DataCache::Deserialize<std::optional<GameConfigObject>>(text);
+    } catch (const std::exception& error) {
+        read.Problem = std::string("is not a valid record (") + error.what() + ")";
+        return read;
+    }
+    if (!read.Record) {
+        read.Problem = "is null";
+    } else if (const auto problem = GameConfig::FindConfigProblem(*read.Record)) {
+        read.Problem = "is not usable (" + *problem + ")";
+    }
+    return read;
+}
+} // namespace
+
 void GameConfig::OnRemoteConfigUpdated() {
     Plinth::Debug::Log("GameConfig OnRemoteConfigUpdated");
     Load();
@@ -236,26 +263,13 @@ void GameConfig::LoadGameConfig(const std::optional<std::string>& text) {
         }
         return;
     }
-    std::optional<GameConfigObject> parsed;
-    try {
-        parsed = Plinth::DataCache::Deserialize<std::optional<GameConfigObject>>(*text);
-    } catch (const std::exception& error) {
+    ReadConfig read = ReadGameConfig(*text);
+    if (!read.Problem.empty()) {
         Plinth::Debug::LogError("Could not parse game config!");
-        KeepLastGoodConfig(std::string("\"game_config\" is not a valid record (") + error.what() + ")",
-                           std::nullopt);
+        KeepLastGoodConfig("\"game_config\" " + read.Problem, std::move(read.Record));
         return;
     }
-    if (!parsed) {
-        Plinth::Debug::LogError("Could not parse game config!");
-        KeepLastGoodConfig("\"game_config\" is null", std::nullopt);
-        return;
-    }
-    if (const auto problem = FindConfigProblem(*parsed)) {
-        Plinth::Debug::LogError("Could not parse game config!");
-        KeepLastGoodConfig("\"game_config\" is not usable (" + *problem + ")", std::move(parsed));
-        return;
-    }
-    _currentConfig = std::move(parsed);
+    _currentConfig = std::move(read.Record);
     _currentConfigSource = ConfigSource::Remote;
 }
 
@@ -301,23 +315,12 @@ std::optional<GameConfigObject> GameConfig::LoadDefaultConfig() {
         Plinth::Debug::LogError("GameConfig: the remote configuration defaults have no \"game_config\"");
         return std::nullopt;
     }
-    std::optional<GameConfigObject> config;
-    try {
-        config = Plinth::DataCache::Deserialize<std::optional<GameConfigObject>>(found->second);
-    } catch (const std::exception& error) {
-        Plinth::Debug::LogError(std::string("GameConfig: the defaults' \"game_config\" is not a valid record (") +
-                                error.what() + ")");
+    ReadConfig read = ReadGameConfig(found->second);
+    if (!read.Problem.empty()) {
+        Plinth::Debug::LogError("GameConfig: the defaults' \"game_config\" " + read.Problem);
         return std::nullopt;
     }
-    if (!config) {
-        Plinth::Debug::LogError("GameConfig: the defaults' \"game_config\" is null");
-        return std::nullopt;
-    }
-    if (const auto problem = FindConfigProblem(*config)) {
-        Plinth::Debug::LogError("GameConfig: the defaults' \"game_config\" is not usable (" + *problem + ")");
-        return std::nullopt;
-    }
-    return config;
+    return std::move(read.Record);
 }
 
 int GameConfig::GetMinimalScoreThresholdForRevive() const {
