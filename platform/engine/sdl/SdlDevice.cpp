@@ -94,8 +94,7 @@ namespace {
 // True when SDL's video driver shows windows to someone: not its offscreen or dummy one.
 bool HasDisplay() {
     const char* current = SDL_GetCurrentVideoDriver();
-    return current != nullptr && SDL_strcmp(current, "offscreen") != 0 && SDL_strcmp(current, "dummy") != 0 &&
-           SDL_strcmp(current, "evdev") != 0;
+    return current != nullptr && SDL_strcmp(current, "offscreen") != 0 && SDL_strcmp(current, "dummy") != 0;
 }
 } // namespace
 
