@@ -1,0 +1,51 @@
+#pragma once
+// What a graphic draws with: quads in its element's own space (canvas units around the
+// pivot), which the context turns into screen-pixel quads of the frame through the
+// element's position, scale and rotation and the canvas's scale factor, and clips to the
+// masks above the element (a clipped quad is cut, texture coordinates included; a rotated
+// one is kept or dropped whole). Made by the UI for each frame's draw; valid only during
+// Graphic::Draw.
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class IDevice;
+}
+
+namespace Engine::UI {
+
+class RectTransform;
+
+class UiDrawContext {
+public:
+    UiDrawContext(DrawList& list, IDevice& device);
+
+    /// One quad of `texture`'s `source` region (texture pixels, top-left origin; the whole
+    /// texture when empty) over `localRect` of `element` (its own space, y up), tinted.
+    /// A null texture or a zero alpha adds nothing.
+    void AddQuad(const RectTransform& element, const std::shared_ptr<const TextureData>& texture, Rect source,
+                 Rect localRect, Color tint);
+    /// A plain colour over `localRect` (a shared 1 x 1 white texture, tinted).
+    void AddSolid(const RectTransform& element, Rect localRect, Color color);
+
+    IDevice& GetDevice() { return _device; }
+    /// The shared opaque white texture.
+    static const std::shared_ptr<const TextureData>& GetWhiteTexture();
+
+    // For the UI's draw walk: masks in screen pixels, nested by intersection.
+    void PushClip(Rect screenRect);
+    void PopClip();
+    bool HasClip() const { return !_clips.empty(); }
+    Rect GetClip() const { return _clips.empty() ? Rect{} : _clips.back(); }
+
+private:
+    DrawList& _list;
+    IDevice& _device;
+    std::vector<Rect> _clips;
+};
+
+} // namespace Engine::UI
