@@ -19,8 +19,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace Engine {
+class IDevice;
+}
 
 namespace Engine::UI {
+
+struct RichTextRun;
+struct TextLayoutSettings;
 
 enum class TextAnchor : std::uint8_t {
     UpperLeft, UpperCenter, UpperRight,
@@ -75,6 +83,12 @@ public:
 
 private:
     struct Layout;
+
+    /// The layout for the element's current size and scale, remade when stale.
+    const Layout& Refresh(IDevice* device) const;
+    const std::vector<RichTextRun>& Runs() const;
+    TextLayoutSettings Settings() const;
+    void RenderPixels(IDevice& device);
 
     std::string _text;
     float _fontSize = 14.0f;
