@@ -15,6 +15,7 @@
 // behaves the same headless, and nothing is drawn. Main thread only.
 #include "platform/engine/DrawList.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Layout.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,7 @@ enum class TextAnchor : std::uint8_t {
 enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     Text();
     ~Text() override;
@@ -72,9 +73,14 @@ public:
     /// The size the layout used last (the best-fit result when best fit is on).
     float GetResolvedFontSize() const;
     /// Width and height the text needs on one line per paragraph / at the current
-    /// width, in canvas units. What layouts and fitters ask.
-    float GetPreferredWidth() const;
-    float GetPreferredHeight() const;
+    /// width, in canvas units, at its font size (not best fit's). What layouts and
+    /// fitters ask; a text has no minimum and no flexible size of its own.
+    float GetPreferredWidth() const override;
+    float GetPreferredHeight() const override;
+    float GetMinWidth() const override { return 0.0f; }
+    float GetFlexibleWidth() const override { return -1.0f; }
+    float GetMinHeight() const override { return 0.0f; }
+    float GetFlexibleHeight() const override { return -1.0f; }
 
     /// The id of the link drawn at `screenPoint` (pixels), or empty.
     std::string GetLinkAt(Vector2 screenPoint) const;
