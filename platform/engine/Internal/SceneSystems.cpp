@@ -251,7 +251,8 @@ void RoutePointers(EngineState& state) {
             capture.Target = target != nullptr ? target->GetHandle() : Handle<GameObject>();
             sys.Captures.push_back(capture);
             if (target != nullptr) {
-                Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
+                Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target,
+                    Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
                                              [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
             }
             break;
@@ -270,7 +271,8 @@ void RoutePointers(EngineState& state) {
             const PointerCapture released = *c;
             std::erase_if(sys.Captures, [&](const PointerCapture& p) { return p.PointerId == e.PointerId; });
             if (GameObject* target = released.Target.Get()) {
-                Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
+                Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target,
+                    Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
                                            [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
             }
             UI::Detail::PointerUp(state, e.PointerId, e.Position);
@@ -295,7 +297,8 @@ void RoutePointers(EngineState& state) {
         if (target == nullptr) {
             continue;
         }
-        Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
+        Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target,
+            Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
                                      [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
     }
 }
