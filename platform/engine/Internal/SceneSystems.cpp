@@ -253,7 +253,7 @@ void RoutePointers(EngineState& state) {
             if (target != nullptr) {
                 Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target,
                     Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
-                                             [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
+                    [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
             }
             break;
         }
@@ -273,7 +273,7 @@ void RoutePointers(EngineState& state) {
             if (GameObject* target = released.Target.Get()) {
                 Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target,
                     Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
-                                           [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
+                    [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
             }
             UI::Detail::PointerUp(state, e.PointerId, e.Position);
             break;
@@ -299,7 +299,7 @@ void RoutePointers(EngineState& state) {
         }
         Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target,
             Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
-                                     [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
+            [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
     }
 }
 
