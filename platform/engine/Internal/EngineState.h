@@ -11,6 +11,7 @@
 #include "platform/engine/Internal/SceneGraph.h"
 #include "platform/engine/Internal/SceneRegistry.h"
 #include "platform/engine/Internal/SceneSystems.h"
+#include "platform/engine/ui/Internal/UiState.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,7 @@ public:
     std::vector<DeviceEvent> EventBuffer;
     std::shared_ptr<ModalDialogStack> Modals = std::make_shared<ModalDialogStack>(); ///< open modal dialogs
     SceneSystems Systems; ///< renderers, colliders, cameras, particles, pointer targets, the draw list
+    UI::UiState Ui;       ///< canvases, their flattened trees, UI pointers and the selection
     bool InFrame = false;
     bool FramesWaitForOutsideWork = false; ///< see EngineContextDef
 };
