@@ -345,8 +345,10 @@ TextMeasurer::TextMeasurer(IDevice* device, float scale)
     _usesFonts = _device != nullptr && _device->HasText() && _device->GetFontMetrics(16, FontStyle::Normal, probe);
 }
 
-int TextMeasurer::GetPixelSize(float size) const {
-    const float pixels = size * _scale;
+int TextMeasurer::GetPixelSize(float size) const { return TextPixelSize(size, _scale); }
+
+int TextPixelSize(float size, float scale) {
+    const float pixels = size * scale;
     if (!std::isfinite(pixels)) {
         return 1;
     }

@@ -106,6 +106,9 @@ struct TextLayoutResult {
 TextLayoutResult LayOutText(const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings, Vector2 boxSize,
                             TextMeasurer& measurer);
 
+/// The pixel size a font of `size` canvas units is drawn at under `scale` (whole, 1 to 512).
+int TextPixelSize(float size, float scale);
+
 /// Number of UTF-8 code points (continuation bytes not counted).
 std::size_t CountCodePoints(std::string_view text);
 
