@@ -2,6 +2,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <utility>
@@ -50,6 +57,34 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+constexpr Color PanelColor{0.98f, 0.98f, 0.97f, 1.0f};
+constexpr Color TextColor{0.13f, 0.13f, 0.14f, 1.0f};
+constexpr Color ButtonColor{0.90f, 0.94f, 0.95f, 1.0f};
+constexpr Color ButtonTextColor{0.0f, 0.45f, 0.53f, 1.0f};
+
+RectTransform* TopElement(GameObject* parent, const std::string& name, float y, float x, Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform* rect = GetRectTransform(object);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({x, -y});
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Text* AddLabel(GameObject* object, const std::string& text, float fontSize, FontStyle style, Color color) {
+    auto* label = object->AddComponent<Text>();
+    label->SetText(text);
+    label->SetRichText(false); // native dialogs show their texts as written
+    label->SetFontSize(fontSize);
+    label->SetFontStyle(style);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    label->SetRaycastTarget(false);
+    return label;
 }
 
 } // namespace
@@ -101,6 +136,7 @@ ModalDialogView* ModalDialogView::Create(const ModalDialogDef& def) {
     root->SetActive(false);
     auto* view = root->AddComponent<ModalDialogView>();
     view->_def = def;
+    view->BuildBase();
     return view;
 }
 
@@ -150,6 +186,115 @@ void ModalDialogView::OnDisable() {
     _modal.Close();
 }
 
-void ModalDialogView::Rebuild() { _builtForWidth = Screen::GetWidth(); }
+GameObject* ModalDialogView::GetBackground() const { return _background.Get(); }
+
+GameObject* ModalDialogView::GetPanel() const { return _panel.Get(); }
+
+GameObject* ModalDialogView::GetButton(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < _buttons.size() ? _buttons[static_cast<std::size_t>(index)].Get()
+                                                                           : nullptr;
+}
+
+void ModalDialogView::BuildBase() {
+    GameObject* root = GetGameObject();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(_def.SortingOrder);
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+
+    // The dim background over the whole screen: a raycast target, so a press anywhere that
+    // misses the panel's buttons stops here and never reaches what lies below.
+    GameObject* background = GameObject::Create(_def.BackgroundName, root);
+    GetRectTransform(background)->Stretch();
+    auto* dim = background->AddComponent<Image>();
+    dim->SetColor({0.0f, 0.0f, 0.0f, 0.25f});
+    _background = background->GetHandle();
+}
+
+void ModalDialogView::Rebuild() {
+    const int screenWidth = Screen::GetWidth();
+    _builtForWidth = screenWidth;
+    _clicks.clear();
+    _buttons.clear();
+    if (GameObject* old = _panel.Get()) {
+        old->SetActive(false); // hidden now; freed at the end of the frame
+        Destroy(old);
+    }
+    // Looked up, not held by handle: the canvas's own GetSerial (its drawing order) hides the
+    // object serial a Handle<Canvas> needs.
+    auto* canvas = GetGameObject()->GetComponent<Canvas>();
+    if (canvas == nullptr) {
+        return;
+    }
+    if (auto* scaler = GetGameObject()->GetComponent<CanvasScaler>()) {
+        scaler->Apply();
+    }
+    // The rules are in screen pixels; the elements are placed in canvas units.
+    const float scale = canvas->GetScaleFactor();
+    _fontSizeInPixels = FontSizeForScreenWidth(screenWidth);
+    const float font = static_cast<float>(std::max(_fontSizeInPixels, 1)) / scale;
+    const float width = std::min(static_cast<float>(screenWidth) / scale * _content.WidthFactor, _content.MaxWidth);
+    const float padding = font;
+    const float gap = font * 0.6f;
+    const float inner = width - 2.0f * padding;
+    const float buttonHeight = font * 2.4f;
+
+    GameObject* panel = GameObject::Create("Panel", GetGameObject());
+    _panel = panel->GetHandle();
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->SetColor(PanelColor);
+
+    float y = padding;
+    const auto addText = [&](const char* name, const std::string& text, FontStyle style) {
+        RectTransform* rect = TopElement(panel, name, y, 0.0f, {inner, font});
+        Text* label = AddLabel(rect->GetGameObject(), text, font, style, TextColor);
+        const float height = std::max(label->GetPreferredHeight(), font * 1.2f);
+        rect->SetSizeDelta({inner, height});
+        y += height + gap;
+    };
+    if (!_content.Title.empty()) {
+        addText("Title", _content.Title, FontStyle::Bold);
+    }
+    if (!_content.Message.empty()) {
+        addText("Message", _content.Message, FontStyle::Normal);
+    }
+
+    const std::size_t count = _content.Buttons.size();
+    _buttons.resize(count);
+    if (count > 0) {
+        y += gap;
+        const bool stacked = IsStacked(count);
+        const float buttonWidth =
+            stacked ? inner : (inner - gap * static_cast<float>(count - 1)) / static_cast<float>(count);
+        int slot = 0;
+        for (const int index : DrawingOrder(count)) {
+            const float x = stacked ? 0.0f
+                                    : -inner / 2.0f + buttonWidth / 2.0f +
+                                          static_cast<float>(slot) * (buttonWidth + gap);
+            const float top = stacked ? y + static_cast<float>(slot) * (buttonHeight + gap) : y;
+            RectTransform* rect =
+                TopElement(panel, "Button " + std::to_string(index), top, x, {buttonWidth, buttonHeight});
+            GameObject* object = rect->GetGameObject();
+            auto* fill = object->AddComponent<Image>();
+            fill->SetColor(ButtonColor);
+            auto* button = object->AddComponent<Button>();
+            _clicks.push_back(button->OnClick.Subscribe([this, index] { Press(index); }));
+            GameObject* labelObject = GameObject::Create("Text", object);
+            GetRectTransform(labelObject)->Stretch();
+            AddLabel(labelObject, ToUpper(_content.Buttons[static_cast<std::size_t>(index)]), font, FontStyle::Bold,
+                     ButtonTextColor);
+            _buttons[static_cast<std::size_t>(index)] = object->GetHandle();
+            ++slot;
+        }
+        y += stacked ? static_cast<float>(count) * buttonHeight + static_cast<float>(count - 1) * gap : buttonHeight;
+    }
+    y += padding;
+
+    RectTransform* panelRect = GetRectTransform(panel);
+    panelRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panelRect->SetPivot({0.5f, 0.5f});
+    panelRect->SetAnchoredPosition({0.0f, 0.0f});
+    panelRect->SetSizeDelta({width, y});
+}
 
 } // namespace Engine::UI

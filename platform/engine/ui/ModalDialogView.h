@@ -10,6 +10,9 @@
 // screen. While shown, the dialog holds the back key (ModalDialogs): a press answers the
 // content's back button, or is only taken when it has none. Main thread.
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/ModalDialogs.h"
 
 #include <cstddef>
@@ -17,6 +20,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Engine::UI {
 
@@ -54,6 +61,14 @@ public:
     /// the dialog is not shown or has no such entry.
     bool Press(int index);
 
+    /// The built elements (null before the first Show): the background, the panel, and the
+    /// button of entry `index`. For tests and tools; stale after the next rebuild.
+    GameObject* GetBackground() const;
+    GameObject* GetPanel() const;
+    GameObject* GetButton(int index) const;
+    /// The font size in screen pixels the elements were laid out with.
+    int GetFontSizeInPixels() const { return _fontSizeInPixels; }
+
     /// The layout rules, for the builder and its tests.
     static bool IsStacked(std::size_t buttonCount) { return buttonCount >= 3; }
     static int FontSizeForScreenWidth(int screenWidth);
@@ -68,8 +83,14 @@ protected:
 
 private:
     void Rebuild();
+    void BuildBase();
 
     ModalDialogDef _def;
+    Handle<GameObject> _background;
+    Handle<GameObject> _panel;
+    std::vector<Handle<GameObject>> _buttons; ///< by entry index
+    std::vector<Subscription> _clicks;
+    int _fontSizeInPixels = 0;
     ModalDialogContent _content;
     std::function<void(int)> _onPressed;
     ModalDialogs::Registration _modal;

@@ -7,6 +7,9 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ModalDialogs.h"
 #include "platform/engine/ui/ModalDialogView.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiEvents.h"
 #include "support/EngineTestContext.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,23 @@ protected:
         return [this, what] { _ran.push_back(what); };
     }
     ModalDialogView& View() { return *EditorUiDialog::Instance()->GetView(); }
+    Engine::Rect ButtonRect(int index) {
+        Engine::GameObject* button = View().GetButton(index);
+        EXPECT_NE(button, nullptr);
+        return button != nullptr ? Engine::UI::GetRectTransform(button)->GetWorldRect() : Engine::Rect{};
+    }
+    std::string ButtonLabel(int index) {
+        Engine::GameObject* button = View().GetButton(index);
+        auto* label = button != nullptr ? button->GetComponentInChildren<Engine::UI::Text>() : nullptr;
+        return label != nullptr ? label->GetText() : "";
+    }
+    void Click(Engine::Vector2 at) {
+        _engine.Device().QueuePointer(Engine::PointerPhase::Down, at);
+        _engine.Step();
+        _engine.Device().QueuePointer(Engine::PointerPhase::Up, at);
+        _engine.Step();
+    }
+    static Engine::Vector2 Centre(Engine::Rect rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
     BpTest::EngineTestContext _engine{[](Engine::EngineContextDef& def) {
         def.DeviceSettings.Width = 1080;
@@ -75,6 +95,41 @@ TEST_F(EditorUiDialogTest, ANewAlertWhileOneIsOpenReplacesItsTextsAndActions) {
     EXPECT_EQ(View().GetContent().Title, "Second");
     ASSERT_TRUE(View().Press(0));
     EXPECT_EQ(_ran, (std::vector<std::string>{"second"}));
+}
+
+TEST_F(EditorUiDialogTest, TwoButtonsShareARowLastEntryFirstAndThreeAreStackedLastEntryOnTop) {
+    EditorUiDialog::Alert("Exit", "Leave?", {"yes", "no"}, {Action("yes"), Action("no")});
+    _engine.Step();
+    EXPECT_EQ(ButtonLabel(0), "YES");
+    EXPECT_EQ(ButtonLabel(1), "NO");
+    const Engine::Rect yes = ButtonRect(0);
+    const Engine::Rect no = ButtonRect(1);
+    EXPECT_FLOAT_EQ(yes.y, no.y);   // one row
+    EXPECT_LT(no.x + no.width, yes.x); // "no" on the left, apart from "yes"
+
+    EditorUiDialog::Alert("Pick", "", {"one", "two", "three"}, {});
+    _engine.Step();
+    const Engine::Rect one = ButtonRect(0);
+    const Engine::Rect two = ButtonRect(1);
+    const Engine::Rect three = ButtonRect(2);
+    EXPECT_FLOAT_EQ(one.x, three.x); // one column
+    EXPECT_GT(three.y, two.y + two.height); // the last entry on top (y grows upwards)
+    EXPECT_GT(two.y, one.y + one.height);
+    EXPECT_EQ(ButtonLabel(2), "THREE");
+}
+
+TEST_F(EditorUiDialogTest, AClickOnAButtonRunsItsActionAndTheDimBackgroundTakesEveryOtherPress) {
+    EditorUiDialog::Alert("Exit", "Leave?", {"yes", "no"}, {Action("yes"), Action("no")});
+    _engine.Step();
+    EXPECT_EQ(Engine::UI::UiPointer::HitTest({5.0f, 5.0f}), View().GetBackground()); // the corner: dimmed
+    EXPECT_EQ(View().GetFontSizeInPixels(), 32);
+    Click({5.0f, 5.0f});
+    EXPECT_TRUE(_ran.empty());
+    EXPECT_TRUE(EditorUiDialog::Instance()->IsOpen());
+    Click(Centre(ButtonRect(0)));
+    EXPECT_EQ(_ran, (std::vector<std::string>{"yes"}));
+    EXPECT_FALSE(EditorUiDialog::Instance()->IsOpen());
+    EXPECT_EQ(Engine::UI::UiPointer::HitTest({5.0f, 5.0f}), nullptr); // closed: nothing left on screen
 }
 
 TEST(ModalDialogViewRules, ButtonsAreUpperCaseInARowUnderThreeAndDrawnLastFirst) {
