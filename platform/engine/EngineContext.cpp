@@ -6,6 +6,7 @@
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ModalDialogs.h"
 #include "platform/engine/OutsideWork.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
@@ -174,6 +175,12 @@ void EngineContext::StepFrame(float deltaSeconds) {
             Guarded("a low-memory handler", [] { Application::NotifyLowMemory(); });
             break;
         }
+    }
+
+    // 2b. an open modal dialog takes the back key before anything else can hear it
+    if (s.Input.GetKeyDown(Key::Escape) && !s.Modals->Entries.empty()) {
+        s.Input.ConsumeKeyDown(Key::Escape);
+        Guarded("a modal dialog's back key", [] { ModalDialogs::DispatchBack(); });
     }
 
     // 3.-7. Start, pointer handlers, Update, delayed calls, routines, LateUpdate

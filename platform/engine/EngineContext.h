@@ -10,7 +10,9 @@
 //   1. clock: frame count + 1, delta and time advance (game time by the time scale); the
 //      real clock is sampled
 //   2. input: device events; pointer/key state; focus, pause, quit and low memory are
-//      reported to Application (components get OnApplicationFocus/Pause at once)
+//      reported to Application (components get OnApplicationFocus/Pause at once); a
+//      back-key press while a modal dialog is open goes to that dialog and is taken out
+//      of the frame's input (ModalDialogs.h)
 //   3. Start for components that became enabled and active since the last frame, then
 //      pointer presses, drags and releases to the objects under the pointers
 //   4. Update

@@ -1,12 +1,10 @@
 #pragma once
-// Changing the targeted-ads answer after the consent panel, from the legal screen.
-// Main thread.
+// Changing the targeted-ads answer after the consent panel, from the legal screen. The
+// question is a native popup (NativePopups::Question); on a platform without dialogs
+// nobody answers it, and the consent stays. Main thread.
 #include <functional>
-#include <memory>
 
 namespace Plinth::Modules::Consent {
-
-class IConsentDialog;
 
 class ConsentUiUtility {
 public:
@@ -18,9 +16,6 @@ public:
     /// `newValue` true gives targeted-ads consent at once. False asks first: "keep" runs
     /// `onConsentKept` (may be empty), "revoke" withdraws the consent.
     static void PromptForConsentChange(bool newValue, std::function<void()> onConsentKept);
-
-    /// The dialog that asks; null goes back to the one that shows nothing.
-    static void SetDialog(std::shared_ptr<IConsentDialog> dialog);
 };
 
 } // namespace Plinth::Modules::Consent

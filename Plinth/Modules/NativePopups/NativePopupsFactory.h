@@ -1,6 +1,7 @@
 #pragma once
-// Picks the implementation of INativePopups for the running platform. Until the platform
-// implementations exist every platform gets the one that does nothing.
+// Picks the implementation of INativePopups for the platform the app runs on now: the
+// Android alert on Android, the iOS alerts on iOS, the one that shows nothing elsewhere.
+// The editor's substitute (NativePopupsEditor) is never picked.
 #include "Plinth/Modules/NativePopups/INativePopups.h"
 
 #include <memory>

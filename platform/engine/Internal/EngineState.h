@@ -5,6 +5,7 @@
 #include "platform/engine/Internal/DelayedCalls.h"
 #include "platform/engine/Internal/FrameClock.h"
 #include "platform/engine/Internal/InputState.h"
+#include "platform/engine/Internal/ModalDialogStack.h"
 #include "platform/engine/Internal/ObjectTable.h"
 #include "platform/engine/Internal/RoutineRunner.h"
 #include "platform/engine/Internal/SceneGraph.h"
@@ -40,6 +41,7 @@ public:
     std::function<void(float, float)> TweenHook;
     std::vector<Subscription> AppSubscriptions;
     std::vector<DeviceEvent> EventBuffer;
+    std::shared_ptr<ModalDialogStack> Modals = std::make_shared<ModalDialogStack>(); ///< open modal dialogs
     SceneSystems Systems; ///< renderers, colliders, cameras, particles, pointer targets, the draw list
     UI::UiState Ui;       ///< canvases, their flattened trees, UI pointers and the selection
     bool InFrame = false;

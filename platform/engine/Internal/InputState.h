@@ -13,6 +13,12 @@ public:
     void BeginFrame();
     void ApplyKey(Key key, bool down);
     void ApplyPointer(const PointerEvent& event);
+    /// Takes a press out of this frame: GetKeyDown reads false; the key stays held.
+    void ConsumeKeyDown(Key key) {
+        if (const auto index = static_cast<std::size_t>(key); index < KeyCount) {
+            _down.reset(index);
+        }
+    }
 
     bool GetKeyDown(Key key) const { return Test(_down, key); }
     bool GetKey(Key key) const { return Test(_held, key); }

@@ -7,6 +7,7 @@
 #include "Plinth/Modules/Consent/ConsentUiUtility.h"
 #include "Plinth/Modules/Consent/ConsentUtilities.h"
 #include "Plinth/Modules/Consent/IConsentAnalytics.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
 #include "Plinth/PlinthTestSupport.h"
 #include "support/EngineTestContext.h"
 #include "support/TempFolder.h"
@@ -37,7 +38,7 @@ protected:
     void TearDown() override {
         Plinth::Modules::Consent::ConsentManager::SetAnalytics(nullptr);
         Plinth::Modules::Consent::ConsentUtilities::SetCountryCodeSource({});
-        Plinth::Modules::Consent::ConsentUiUtility::SetDialog(nullptr);
+        Plinth::Modules::NativePopups::NativePopups::SetInstance(nullptr);
         _engine.reset();
         Plinth::DataCache::SetStorage(nullptr);
     }

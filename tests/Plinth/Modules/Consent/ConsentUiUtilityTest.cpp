@@ -1,8 +1,9 @@
 // Changing the targeted-ads answer later from the legal screen.
 #include "ConsentTestSupport.h"
 
-#include "Plinth/Modules/Consent/IConsentDialog.h"
 #include "Plinth/Modules/Consent/IWithdrawableConsentProvider.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
+#include "Plinth/Modules/NativePopups/NativePopupsDummy.h"
 
 #include <functional>
 
@@ -11,10 +12,14 @@ namespace {
 
 using Plinth::Modules::Consent::ConsentManager;
 using Plinth::Modules::Consent::ConsentUiUtility;
+using Plinth::Modules::NativePopups::NativePopups;
 
 /// Keeps the question asked; the test presses a button.
-class ScriptedDialog final : public Plinth::Modules::Consent::IConsentDialog {
+class ScriptedDialog final : public Plinth::Modules::NativePopups::INativePopups {
 public:
+    void Notify(const std::string&, const std::string&, const std::string&, std::function<void()>) override {
+        ADD_FAILURE() << "the consent change asks a question, never a notice";
+    }
     void Question(const std::string& title, const std::string& message, const std::string& positiveButtonText,
                   std::function<void()> onPositiveButtonClicked, const std::string& negativeButtonText,
                   std::function<void()> onNegativeButtonClicked) override {
@@ -33,7 +38,7 @@ class ConsentChangeTest : public ConsentFixture {
 protected:
     void SetUp() override {
         ConsentFixture::SetUp();
-        ConsentUiUtility::SetDialog(_dialog);
+        NativePopups::SetInstance(_dialog);
         Launch("DE");
         ConsentManager::AcceptTermsAndTargetedAds();
         _analytics->Sent.clear();
@@ -88,13 +93,17 @@ TEST_F(ConsentChangeTest, KeepingRunsTheCallerAndChangesNothing) {
     EXPECT_TRUE(_analytics->Sent.empty());
 }
 
-TEST_F(ConsentChangeTest, WithoutADialogTheConsentStays) {
-    ConsentUiUtility::SetDialog(nullptr);
-    int kept = 0;
-    ConsentUiUtility::PromptForConsentChange(false, [&] { ++kept; });
-    EXPECT_EQ(kept, 0);
-    EXPECT_TRUE(ConsentManager::TargetedAds().IsConsentGiven());
-    EXPECT_EQ(_withdrawals, 0);
+TEST_F(ConsentChangeTest, WithoutAnAnswerTheConsentStays) {
+    // A platform without dialogs, and a question asked before the start-up registered any.
+    for (const bool registered : {true, false}) {
+        NativePopups::SetInstance(registered ? std::make_shared<Plinth::Modules::NativePopups::NativePopupsDummy>()
+                                             : nullptr);
+        int kept = 0;
+        ConsentUiUtility::PromptForConsentChange(false, [&] { ++kept; });
+        EXPECT_EQ(kept, 0);
+        EXPECT_TRUE(ConsentManager::TargetedAds().IsConsentGiven());
+        EXPECT_EQ(_withdrawals, 0);
+    }
 }
 
 } // namespace
