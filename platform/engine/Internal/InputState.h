@@ -3,6 +3,8 @@
 #include "platform/engine/Input.h"
 
 #include <bitset>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +15,7 @@ public:
     void BeginFrame();
     void ApplyKey(Key key, bool down);
     void ApplyPointer(const PointerEvent& event);
+    void ApplyText(std::string_view text) { _inputString.append(text); }
 
     bool GetKeyDown(Key key) const { return Test(_down, key); }
     bool GetKey(Key key) const { return Test(_held, key); }
@@ -25,6 +28,10 @@ public:
     Vector2 GetPointerPosition() const { return _primaryPosition; }
     int GetPointerCount() const { return static_cast<int>(_pressed.size()); }
     bool IsPointerHeld(int id) const { return IsPressed(id); }
+
+    const std::string& GetInputString() const { return _inputString; }
+    bool IsTextInputActive() const { return _textInputActive; }
+    void SetTextInputActive(bool active) { _textInputActive = active; }
 
     bool IsMultiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
@@ -47,6 +54,8 @@ private:
     bool _primaryUp = false;
     Vector2 _primaryPosition;
     bool _multiTouch = false;
+    std::string _inputString;     ///< typed this frame
+    bool _textInputActive = false; ///< what the device was last asked
 };
 
 } // namespace Engine
