@@ -54,10 +54,14 @@ ElementFrame RootCanvasFrame(float scale) {
 }
 
 ElementFrame ChildFrame(const RectTransform& child, const ElementFrame& parent) {
-    const GameObject& object = *child.GetGameObject();
-    if (HasRootCanvas(object)) {
+    if (HasRootCanvas(*child.GetGameObject())) {
         return RootCanvasFrame(child.GetScaleFactor());
     }
+    return PlaceChild(child, parent);
+}
+
+ElementFrame PlaceChild(const RectTransform& child, const ElementFrame& parent) {
+    const GameObject& object = *child.GetGameObject();
     const Placement p = Place(child, parent.Local);
     const Vector2 pivot = child.GetPivot();
     ElementFrame frame;

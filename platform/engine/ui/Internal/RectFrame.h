@@ -24,6 +24,8 @@ ElementFrame ScreenFrame(float scale);
 ElementFrame RootCanvasFrame(float scale);
 /// `child` placed in `parent` by its anchors, offsets, pivot and its object's scale and turn.
 ElementFrame ChildFrame(const RectTransform& child, const ElementFrame& parent);
+/// ChildFrame for an element known not to be a root canvas (the UI's walk knows).
+ElementFrame PlaceChild(const RectTransform& child, const ElementFrame& parent);
 /// The frame of `element` through its parents.
 ElementFrame ComputeFrame(const RectTransform& element);
 /// Inside or on the edge of `rect`.

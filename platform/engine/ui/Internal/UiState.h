@@ -65,6 +65,7 @@ struct UiPointerCapture {
     Handle<GameObject> UpTarget;     ///< gets OnPointerUp
     Handle<GameObject> ClickTarget;  ///< gets OnPointerClick when released over it
     Handle<GameObject> DragTarget;   ///< takes over once the pointer moves far enough
+    Handle<GameObject> SelectTarget; ///< the control a click here selects
     Vector2 PressPosition;
     Vector2 Position;
     Vector2 LastDragPosition;
