@@ -43,8 +43,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     float totalFlexible = 0.0f;
     const bool acrossRow = _isVertical != (axis == 1);
     const auto& children = GetRectChildren();
+    std::vector<ChildSizes>& cached = _sizes[axis];
+    cached.clear();
     for (RectTransform* child : children) {
         const ChildSizes sizes = GetChildSizes(*child, axis);
+        cached.push_back(sizes);
         if (acrossRow) {
             totalMin = std::max(sizes.Min + padding, totalMin);
             totalPreferred = std::max(sizes.Preferred + padding, totalPreferred);
@@ -70,14 +73,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const bool acrossRow = _isVertical != (axis == 1);
     const float alignment = GetAlignmentOnAxis(axis);
     const auto& children = GetRectChildren();
-    const std::size_t count = children.size();
-    auto childAt = [&](std::size_t i) { return children[_reverse ? count - 1 - i : i]; };
+    const std::size_t count = std::min(children.size(), _sizes[axis].size());
+    auto order = [&](std::size_t i) { return _reverse ? count - 1 - i : i; };
 
     if (acrossRow) {
         const float innerSize = size - padding;
         for (std::size_t i = 0; i < count; ++i) {
-            RectTransform& child = *childAt(i);
-            const ChildSizes sizes = GetChildSizes(child, axis);
+            RectTransform& child = *children[order(i)];
+            const ChildSizes& sizes = _sizes[axis][order(i)];
             const float required = std::clamp(innerSize, sizes.Min, std::max(sizes.Min, sizes.Flexible > 0.0f ? size : sizes.Preferred));
             const float start = GetStartOffset(axis, required);
             if (_controlSize[axis]) {
@@ -110,8 +113,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
                                     0.0f, 1.0f);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        RectTransform& child = *childAt(i);
-        const ChildSizes sizes = GetChildSizes(child, axis);
+        RectTransform& child = *children[order(i)];
+        const ChildSizes& sizes = _sizes[axis][order(i)];
         float childSize = sizes.Min + (sizes.Preferred - sizes.Min) * minToPreferred;
         childSize += sizes.Flexible * perFlexible;
         if (_controlSize[axis]) {

@@ -9,6 +9,8 @@
 // room it was given. Reverse arrangement lays the children out last first.
 #include "platform/engine/ui/LayoutGroup.h"
 
+#include <vector>
+
 namespace Engine::UI {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -45,6 +47,9 @@ private:
     void SetChildrenAlongAxis(int axis);
 
     bool _isVertical;
+    /// Each placed child's sizes per axis, asked once in the input pass and used again
+    /// when placing (asking walks the child's components).
+    std::vector<ChildSizes> _sizes[2];
     float _spacing = 0.0f;
     bool _forceExpand[2] = {true, true};
     bool _controlSize[2] = {true, true};
