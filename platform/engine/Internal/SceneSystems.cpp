@@ -251,8 +251,9 @@ void RoutePointers(EngineState& state) {
             capture.Target = target != nullptr ? target->GetHandle() : Handle<GameObject>();
             sys.Captures.push_back(capture);
             if (target != nullptr) {
-                Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
-                                             [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
+                Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target,
+                    Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
+                    [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
             }
             break;
         }
@@ -270,8 +271,9 @@ void RoutePointers(EngineState& state) {
             const PointerCapture released = *c;
             std::erase_if(sys.Captures, [&](const PointerCapture& p) { return p.PointerId == e.PointerId; });
             if (GameObject* target = released.Target.Get()) {
-                Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
-                                           [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
+                Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target,
+                    Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
+                    [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
             }
             UI::Detail::PointerUp(state, e.PointerId, e.Position);
             break;
@@ -295,8 +297,9 @@ void RoutePointers(EngineState& state) {
         if (target == nullptr) {
             continue;
         }
-        Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
-                                     [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
+        Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target,
+            Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
+            [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
     }
 }
 

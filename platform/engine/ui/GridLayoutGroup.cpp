@@ -118,8 +118,8 @@ void GridLayoutGroup::SetCells() {
     }
     const float requiredX = static_cast<float>(usedX) * _cellSize.x + static_cast<float>(usedX - 1) * _spacing.x;
     const float requiredY = static_cast<float>(usedY) * _cellSize.y + static_cast<float>(usedY - 1) * _spacing.y;
-    const float startX = GetStartOffset(0, requiredX);
-    const float startY = GetStartOffset(1, requiredY);
+    const float startX = GetStartOffset(0, requiredX, own.width);
+    const float startY = GetStartOffset(1, requiredY, own.height);
 
     for (int i = 0; i < count; ++i) {
         int x = _startAxis == Axis::Horizontal ? i % perLine : i / perLine;

@@ -82,7 +82,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             RectTransform& child = *children[order(i)];
             const ChildSizes& sizes = _sizes[axis][order(i)];
             const float required = std::clamp(innerSize, sizes.Min, std::max(sizes.Min, sizes.Flexible > 0.0f ? size : sizes.Preferred));
-            const float start = GetStartOffset(axis, required);
+            const float start = GetStartOffset(axis, required, size);
             if (_controlSize[axis]) {
                 SetChildAlongAxis(child, axis, start, required);
             } else {
@@ -99,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (GetTotalFlexibleSize(axis) == 0.0f) {
-            position = GetStartOffset(axis, GetTotalPreferredSize(axis) - padding);
+            position = GetStartOffset(axis, GetTotalPreferredSize(axis) - padding, size);
         } else {
             perFlexible = surplus / GetTotalFlexibleSize(axis);
         }

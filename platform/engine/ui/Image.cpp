@@ -53,9 +53,10 @@ void AddRadial(UiDrawContext& context, const RectTransform& element, const Pictu
         const float x0 = r.x + r.width * static_cast<float>(i) / static_cast<float>(strips);
         const float x1 = r.x + r.width * static_cast<float>(i + 1) / static_cast<float>(strips);
         const float dx = (x0 + x1) * 0.5f - cx;
-        // A vertical line right of the centre sees the directions (-90, 90), left of it (90, 270).
-        const float halfLo = dx > 0.0f ? -90.0f : 90.0f;
-        const float halfHi = halfLo + 180.0f;
+        // A vertical line right of the centre sees the directions (-90, 90), left of it (90, 270);
+        // kept a hair inside, where the tangent in floats still has the right sign.
+        const float halfLo = (dx > 0.0f ? -90.0f : 90.0f) + 1e-3f;
+        const float halfHi = halfLo + 180.0f - 2e-3f;
         for (int turn = -2; turn <= 2; ++turn) {
             const float a = std::max(lo + 360.0f * static_cast<float>(turn), halfLo);
             const float b = std::min(lo + sweep + 360.0f * static_cast<float>(turn), halfHi);

@@ -30,10 +30,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
 }
 
-float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     const float requiredSpace = requiredSpaceWithoutPadding + (axis == 0 ? _padding.Horizontal() : _padding.Vertical());
-    const Rect rect = GetRect()->GetRect();
-    const float available = axis == 0 ? rect.width : rect.height;
     const float surplus = available - requiredSpace;
     return (axis == 0 ? _padding.Left : _padding.Top) + surplus * GetAlignmentOnAxis(axis);
 }

@@ -64,8 +64,10 @@ protected:
     /// 0 left/top, 0.5 centre, 1 right/bottom along `axis` (0 x, 1 y), from the alignment.
     float GetAlignmentOnAxis(int axis) const;
     /// The distance from the top-left edge (less padding) at which children taking
-    /// `requiredSpaceWithoutPadding` start, by the alignment.
-    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    /// `requiredSpaceWithoutPadding` start, by the alignment, in a rectangle `available`
+    /// long along `axis` (the element's own size, asked once by the caller: asking
+    /// walks the parents).
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
     /// Places `child` along `axis` with its edge `position` from the parent's top (y) or
     /// left (x), keeping its size, or at `size` when given.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);

@@ -254,7 +254,7 @@ void LayoutAndDraw(EngineState& state, DrawList& frame) {
     if (ui.Nodes.empty()) {
         return;
     }
-    PlaceNodes(ui); // layout reads the parents' rectangles
+    // Layout reads and writes through RectTransform itself; the frames are placed after it.
     RunLayout(ui);
     PlaceNodes(ui);
     SortCanvases(ui);
