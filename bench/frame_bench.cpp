@@ -29,11 +29,17 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Internal/UiSystem.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiFactory.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 
 #include "tests/support/Generator/GeneratorScenarios.h"
 #include "tests/support/SessionFakes/SessionHarness.h"
@@ -165,6 +171,64 @@ void BM_QuietFrameBusySprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuietFrameBusySprites)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A debug-menu-like scroll list: 100 rows of a picture and a label in a vertical layout
+// group under a masked viewport, scrolled a little every frame (layout, clipping, draw).
+// Argument 1 runs it on the null device: the UI's own share, without SDL's drawing.
+void BM_ScrollListFrame(benchmark::State& state) {
+    const bool headless = state.range(0) == 1;
+    BpTest::TempFolder folder("bp-frame-bench");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineContextDef def;
+    def.DataFolder = folder.Path();
+    def.DeviceName = headless ? "null" : "sdl";
+    def.DeviceSettings.Offscreen = true;
+    def.DeviceSettings.Width = Width;
+    def.DeviceSettings.Height = Height;
+    def.Prefs = PrefsStorage::Memory;
+    EngineContext context(std::move(def));
+
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<UI::Canvas>();
+    GameObject* view = GameObject::Create("Scroll View", canvas);
+    UI::GetRectTransform(view)->Stretch();
+    view->AddComponent<UI::Image>()->SetColor({0.1f, 0.1f, 0.15f, 1.0f});
+    view->AddComponent<UI::RectMask>();
+    auto* scroll = view->AddComponent<UI::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    UI::RectTransform* contentRect = UI::GetRectTransform(content);
+    contentRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetAnchoredPosition({});
+    auto* column = content->AddComponent<UI::VerticalLayoutGroup>();
+    column->SetSpacing(4.0f);
+    column->SetChildForceExpandHeight(false);
+    content->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(contentRect);
+    const Sprite rowSprite = MakeSprite(64, 64, 0x8060A0FFu, true);
+    for (int i = 0; i < 100; ++i) {
+        GameObject* row = GameObject::Create("Row", content);
+        auto* image = row->AddComponent<UI::Image>();
+        image->SetSprite(rowSprite);
+        row->AddComponent<UI::LayoutElement>()->SetPreferredHeight(60.0f);
+        GameObject* label = GameObject::Create("Label", row);
+        UI::GetRectTransform(label)->Stretch();
+        auto* text = label->AddComponent<UI::Text>();
+        text->SetText("Row " + std::to_string(i));
+        text->SetFontSize(24.0f);
+        text->SetRaycastTarget(false);
+    }
+    context.RunFrames(3);
+    float position = 1.0f;
+    for (auto _ : state) {
+        position = position <= 0.0f ? 1.0f : position - 0.01f;
+        scroll->SetVerticalNormalizedPosition(position);
+        context.StepFrame();
+    }
+    state.counters["quads"] = static_cast<double>(context.GetState().Systems.Frame.Quads.size());
+}
+BENCHMARK(BM_ScrollListFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A screen's worth of UI on the SDL device offscreen: a screen canvas with a header, a
 // grid of 96 sliced tiles with icons and a column of buttons and toggles, and a popup

@@ -31,7 +31,7 @@ struct DeviceDef {
     bool Offscreen = false;       ///< draw to an offscreen surface instead of a window
 };
 
-enum class DeviceEventType : std::uint8_t { Pointer, KeyDown, KeyUp, Focus, Pause, Quit, LowMemory };
+enum class DeviceEventType : std::uint8_t { Pointer, KeyDown, KeyUp, Focus, Pause, Quit, LowMemory, TextInput };
 
 /// One thing the device saw since the last poll.
 struct DeviceEvent {
@@ -39,6 +39,7 @@ struct DeviceEvent {
     PointerEvent Pointer;  ///< for Pointer
     Key KeyCode = Key::None; ///< for KeyDown and KeyUp
     bool Flag = false;     ///< for Focus (has focus) and Pause (paused)
+    std::string Text;      ///< for TextInput: the characters typed, UTF-8
 };
 
 class IDevice {
@@ -57,6 +58,10 @@ public:
     virtual void PollEvents(std::vector<DeviceEvent>& /*out*/) {}
     /// Draws the frame; last in the frame.
     virtual void Draw() {}
+    /// Asked to deliver typed characters (TextInput events) while a text field is being
+    /// edited, and to stop when it is not; a device with a keyboard shows its on-screen one
+    /// or its input method then. Called only when the wish changes.
+    virtual void SetTextInputActive(bool active) { (void)active; }
 
     // ---- drawing, text, audio and desktop services (defaults: the device has none) ----
 

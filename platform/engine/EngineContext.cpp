@@ -174,6 +174,12 @@ void EngineContext::StepFrame(float deltaSeconds) {
         case DeviceEventType::LowMemory:
             Guarded("a low-memory handler", [] { Application::NotifyLowMemory(); });
             break;
+        case DeviceEventType::TextInput:
+            // A device may still hand over characters typed just before it was told to stop.
+            if (s.Input.IsTextInputActive()) {
+                s.Input.ApplyText(e.Text);
+            }
+            break;
         }
     }
 

@@ -13,6 +13,7 @@ void InputState::BeginFrame() {
     _down.reset();
     _up.reset();
     _events.clear();
+    _inputString.clear();
     _primaryDown = false;
     _primaryUp = false;
 }
@@ -97,6 +98,24 @@ bool Input::GetPointerUp() { return State() != nullptr && State()->GetPointerUp(
 Vector2 Input::GetPointerPosition() { return State() != nullptr ? State()->GetPointerPosition() : Vector2{}; }
 int Input::GetPointerCount() { return State() != nullptr ? State()->GetPointerCount() : 0; }
 bool Input::IsPointerHeld(int pointerId) { return State() != nullptr && State()->IsPointerHeld(pointerId); }
+
+const std::string& Input::GetInputString() {
+    static const std::string none;
+    return State() != nullptr ? State()->GetInputString() : none;
+}
+
+void Input::SetTextInputActive(bool active) {
+    EngineState* s = CurrentState();
+    if (s == nullptr || s->Input.IsTextInputActive() == active) {
+        return;
+    }
+    s->Input.SetTextInputActive(active);
+    if (s->Device) {
+        s->Device->SetTextInputActive(active);
+    }
+}
+
+bool Input::IsTextInputActive() { return State() != nullptr && State()->IsTextInputActive(); }
 
 bool Input::IsMultiTouchEnabled() { return State() != nullptr && State()->IsMultiTouchEnabled(); }
 void Input::SetMultiTouchEnabled(bool enabled) {

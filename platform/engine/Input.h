@@ -5,6 +5,7 @@
 #include "platform/engine/Math.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -39,6 +40,13 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
+
+    /// The characters typed this frame (UTF-8, in order), empty when none; only delivered
+    /// while text input is active.
+    static const std::string& GetInputString();
+    /// Asks the device for typed characters (an input field being edited) or to stop.
+    static void SetTextInputActive(bool active);
+    static bool IsTextInputActive();
 
     /// This frame's pointer events in the order they happened (after the multitouch filter).
     static const std::vector<PointerEvent>& GetPointerEvents();

@@ -1,5 +1,7 @@
 #include "platform/engine/NullDevice.h"
 
+#include <utility>
+
 namespace Engine {
 
 NullDevice::NullDevice(const DeviceDef& def) : _width(def.Width), _height(def.Height) {}
@@ -28,6 +30,13 @@ void NullDevice::QueueKeyUp(Key key) {
     e.Type = DeviceEventType::KeyUp;
     e.KeyCode = key;
     _queued.push_back(e);
+}
+
+void NullDevice::QueueText(std::string text) {
+    DeviceEvent e;
+    e.Type = DeviceEventType::TextInput;
+    e.Text = std::move(text);
+    _queued.push_back(std::move(e));
 }
 
 void NullDevice::QueueFocus(bool hasFocus) {

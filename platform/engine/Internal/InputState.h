@@ -3,6 +3,8 @@
 #include "platform/engine/Input.h"
 
 #include <bitset>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +21,7 @@ public:
             _down.reset(index);
         }
     }
+    void ApplyText(std::string_view text) { _inputString.append(text); }
 
     bool GetKeyDown(Key key) const { return Test(_down, key); }
     bool GetKey(Key key) const { return Test(_held, key); }
@@ -31,6 +34,10 @@ public:
     Vector2 GetPointerPosition() const { return _primaryPosition; }
     int GetPointerCount() const { return static_cast<int>(_pressed.size()); }
     bool IsPointerHeld(int id) const { return IsPressed(id); }
+
+    const std::string& GetInputString() const { return _inputString; }
+    bool IsTextInputActive() const { return _textInputActive; }
+    void SetTextInputActive(bool active) { _textInputActive = active; }
 
     bool IsMultiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
@@ -53,6 +60,8 @@ private:
     bool _primaryUp = false;
     Vector2 _primaryPosition;
     bool _multiTouch = false;
+    std::string _inputString;     ///< typed this frame
+    bool _textInputActive = false; ///< what the device was last asked
 };
 
 } // namespace Engine

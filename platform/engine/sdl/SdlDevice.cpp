@@ -143,6 +143,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
     if (!impl->Video) {
         return nullptr;
     }
+    if ((subsystems & SDL_INIT_VIDEO) != 0) {
+        // SDL turns typed characters on with its video; they are wanted only while an input
+        // field is edited, so a desktop input method does not pop up over the game.
+        SDL_StopTextInput();
+    }
     impl->Textures = std::make_unique<SdlDetail::SdlTextures>(impl->Video->GetFrameSurface());
     impl->Text = std::make_unique<SdlDetail::SdlText>();
     // Nobody listens to an offscreen run (tests, screenshots): the silent driver, unless the
@@ -190,6 +195,17 @@ void SdlDevice::PollEvents(std::vector<DeviceEvent>& out) {
         const bool sdlHeld = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
         const bool systemHeld = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
         _impl->Pointer.Reconcile(sdlHeld, systemHeld, out);
+    }
+}
+
+void SdlDevice::SetTextInputActive(bool active) {
+    if ((_impl->Subsystems & SDL_INIT_VIDEO) == 0) {
+        return; // offscreen: typed characters come only from injected events
+    }
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
     }
 }
 

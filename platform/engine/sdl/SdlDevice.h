@@ -4,7 +4,8 @@
 // portrait window, or kept offscreen (tests, screenshots) with no video subsystem at all;
 // both draw the same frame. Sound through SDL2_mixer, texts through SDL2_ttf with the
 // DejaVu fonts, PNG screenshots through SDL2_image. The window's focus, minimize and close
-// button, Escape and the left mouse button reach the engine as device events. A frame
+// button, Escape, the left mouse button and typed characters (while an input field asks for
+// them) reach the engine as device events. A frame
 // equal to the one on screen is not drawn again. Clipboard, links and message boxes
 // exist only with a window.
 // Its SDL state sits behind an opaque member; this header carries no SDL type.
@@ -30,6 +31,7 @@ public:
     bool HasText() const override;
 
     void PollEvents(std::vector<DeviceEvent>& out) override;
+    void SetTextInputActive(bool active) override;
     void DrawFrame(const DrawList& frame) override;
     void Draw() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;

@@ -61,6 +61,13 @@ bool PushKey(Key key, bool down) {
     return Push(e);
 }
 
+bool PushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    return Push(e);
+}
+
 bool PushFocus(bool gained) { return PushWindow(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); }
 
 bool PushMinimized(bool minimized) {

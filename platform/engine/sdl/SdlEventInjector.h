@@ -13,6 +13,8 @@ bool PushMouseMotion(int x, int y);
 /// screen points (from the bottom-left, y up), as a person's mouse would report it.
 bool PushPointer(PointerPhase phase, Vector2 screenPoint);
 bool PushKey(Key key, bool down);
+/// Characters typed (UTF-8, at most 31 bytes), as text input delivers them.
+bool PushText(const char* text);
 bool PushFocus(bool gained);
 bool PushMinimized(bool minimized);
 bool PushWindowClose();

@@ -29,6 +29,25 @@ TEST_F(InputTest, KeyDownAndUpHoldForOneFrame) {
     EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
 }
 
+TEST_F(InputTest, TypedTextArrivesOnlyWhileTextInputIsActiveAndForOneFrame) {
+    _engine.Device().QueueText("ignored");
+    _engine.Step();
+    EXPECT_EQ(Input::GetInputString(), "") << "nobody asked for typed characters";
+
+    Input::SetTextInputActive(true);
+    EXPECT_TRUE(_engine.Device().IsTextInputActive()) << "the device is asked at once";
+    _engine.Device().QueueText("h\xC3\xA9");
+    _engine.Device().QueueText("!");
+    _engine.Step();
+    EXPECT_EQ(Input::GetInputString(), "h\xC3\xA9!") << "in order, within one frame";
+    _engine.Step();
+    EXPECT_EQ(Input::GetInputString(), "");
+
+    Input::SetTextInputActive(false);
+    EXPECT_FALSE(_engine.Device().IsTextInputActive());
+    EXPECT_FALSE(Input::IsTextInputActive());
+}
+
 TEST_F(InputTest, PointerPressMoveAndRelease) {
     _engine.Device().QueuePointer(PointerPhase::Down, {10, 20});
     _engine.Step();

@@ -43,6 +43,13 @@ void PushFlag(DeviceEventType type, bool flag, std::vector<DeviceEvent>& out) {
     e.Flag = flag;
     out.push_back(e);
 }
+
+void PushKey(DeviceEventType type, Key key, std::vector<DeviceEvent>& out) {
+    DeviceEvent e;
+    e.Type = type;
+    e.KeyCode = key;
+    out.push_back(e);
+}
 } // namespace
 
 Key TranslateKey(SDL_Keycode key) {
@@ -84,10 +91,10 @@ SDL_Keycode ToSdlKey(Key key) {
 void TranslateEvent(const SDL_Event& event, int screenHeight, std::vector<DeviceEvent>& out) {
     switch (event.type) {
     case SDL_QUIT:
-        out.push_back({DeviceEventType::Quit, {}, Key::None, false});
+        PushFlag(DeviceEventType::Quit, false, out);
         break;
     case SDL_APP_LOWMEMORY:
-        out.push_back({DeviceEventType::LowMemory, {}, Key::None, false});
+        PushFlag(DeviceEventType::LowMemory, false, out);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         PushFlag(DeviceEventType::Pause, true, out);
@@ -110,7 +117,7 @@ void TranslateEvent(const SDL_Event& event, int screenHeight, std::vector<Device
             PushFlag(DeviceEventType::Pause, false, out);
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            out.push_back({DeviceEventType::Quit, {}, Key::None, false});
+            PushFlag(DeviceEventType::Quit, false, out);
             break;
         default:
             break;
@@ -120,8 +127,7 @@ void TranslateEvent(const SDL_Event& event, int screenHeight, std::vector<Device
     case SDL_KEYUP: {
         const Key key = TranslateKey(event.key.keysym.sym);
         if (key != Key::None) {
-            out.push_back(
-                {event.type == SDL_KEYDOWN ? DeviceEventType::KeyDown : DeviceEventType::KeyUp, {}, key, false});
+            PushKey(event.type == SDL_KEYDOWN ? DeviceEventType::KeyDown : DeviceEventType::KeyUp, key, out);
         }
         break;
     }
@@ -135,6 +141,15 @@ void TranslateEvent(const SDL_Event& event, int screenHeight, std::vector<Device
     case SDL_MOUSEMOTION:
         PushPointer(PointerPhase::Move, event.motion.x, event.motion.y, screenHeight, out);
         break;
+    case SDL_TEXTINPUT: {
+        DeviceEvent e;
+        e.Type = DeviceEventType::TextInput;
+        e.Text = event.text.text; // UTF-8, NUL-terminated by SDL
+        if (!e.Text.empty()) {
+            out.push_back(std::move(e));
+        }
+        break;
+    }
     default:
         break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // SDL events to the engine's device events: the left mouse button and motion become
 // pointer 0 (bottom-left origin, pixel centres), keys map to Key (Escape and the Android
-// back key are the back key), focus, minimize and the close button to focus, pause and quit.
+// back key are the back key), typed characters to text input, focus, minimize and the close
+// button to focus, pause and quit.
 #include "platform/engine/Device.h"
 
 #include <SDL.h>

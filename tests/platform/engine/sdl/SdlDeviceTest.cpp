@@ -305,6 +305,17 @@ TEST_F(SdlDeviceTest, FocusEscapeAndTheCloseButtonReachTheApplication) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(SdlDeviceTest, TypedCharactersReachTheInputStringWhileTextInputIsActive) {
+    Input::SetTextInputActive(true);
+    ASSERT_TRUE(SdlEventInjector::PushText("a\xE2\x82\xAC"));
+    _engine.Step();
+    EXPECT_EQ(Input::GetInputString(), "a\xE2\x82\xAC");
+    Input::SetTextInputActive(false);
+    ASSERT_TRUE(SdlEventInjector::PushText("b"));
+    _engine.Step();
+    EXPECT_EQ(Input::GetInputString(), "");
+}
+
 TEST_F(SdlDeviceTest, SoundsPlayThroughTheMixerAndAreFreedWithTheirClip) {
     if (!Device().HasAudio()) {
         GTEST_SKIP() << "no audio driver (run with SDL_AUDIODRIVER=dummy)";
