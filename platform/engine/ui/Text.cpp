@@ -324,7 +324,7 @@ void Text::Draw(UiDrawContext& context, Color tint) {
     }
     // The picture's box is kept in text space (down from the top-left), so a moved pivot
     // only moves the quad.
-    const Rect r = rect->GetRect();
+    const Rect r = context.GetLocalRect(*rect);
     const Rect& box = _layout->PictureBox;
     const Rect local{r.x + box.x, r.y + r.height - box.y - box.height, box.width, box.height};
     context.AddQuad(*rect, _layout->Picture, Rect{}, local, tint);
