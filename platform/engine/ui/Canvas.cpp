@@ -14,7 +14,7 @@ namespace Engine::UI {
 
 Canvas::Canvas() {
     if (EngineState* state = CurrentState()) {
-        _serial = state->Ui.NextCanvasSerial++;
+        _creationOrder = state->Ui.NextCanvasSerial++;
     }
 }
 

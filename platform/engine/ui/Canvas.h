@@ -44,7 +44,7 @@ public:
     RectTransform* GetRectTransform() const;
 
     /// The order in which canvases were created, for equal sorting orders.
-    std::uint64_t GetSerial() const { return _serial; }
+    std::uint64_t GetCreationOrder() const { return _creationOrder; }
 
     /// Writes the screen's size in canvas units into a root canvas's rectangle (anchors at
     /// the bottom-left, pivot in the middle), so its values read as what it covers. Done
@@ -63,7 +63,7 @@ private:
     void Unregister();
 
     float _scaleFactor = 1.0f;
-    std::uint64_t _serial = 0;
+    std::uint64_t _creationOrder = 0;
     std::size_t _registryIndex = 0; ///< position in the context's canvas list while enabled
     bool _registered = false;
 };

@@ -220,8 +220,6 @@ void ModalDialogView::Rebuild() {
         old->SetActive(false); // hidden now; freed at the end of the frame
         Destroy(old);
     }
-    // Looked up, not held by handle: the canvas's own GetSerial (its drawing order) hides the
-    // object serial a Handle<Canvas> needs.
     auto* canvas = GetGameObject()->GetComponent<Canvas>();
     if (canvas == nullptr) {
         return;

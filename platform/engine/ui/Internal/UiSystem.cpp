@@ -216,7 +216,7 @@ void SortCanvases(UiState& ui) {
     for (std::size_t i = 0; i < ui.Nodes.size(); ++i) {
         const UiNode& node = ui.Nodes[i];
         if (node.Canvas != nullptr && node.DrawCanvas == static_cast<int>(i)) {
-            ui.DrawOrder.push_back({node.Canvas->GetSortingOrder(), node.Canvas->GetSerial(), static_cast<int>(i)});
+            ui.DrawOrder.push_back({node.Canvas->GetSortingOrder(), node.Canvas->GetCreationOrder(), static_cast<int>(i)});
         }
     }
     std::sort(ui.DrawOrder.begin(), ui.DrawOrder.end(), [](const UiCanvasEntry& a, const UiCanvasEntry& b) {

@@ -206,7 +206,7 @@ TEST_F(RectTransformTest, TheRootCanvasFollowsTheScreenAndNestedCanvasesShareIts
     EXPECT_TRUE(_canvas->IsRootCanvas());
     EXPECT_EQ(nested->GetRootCanvas(), _canvas);
     EXPECT_FLOAT_EQ(nested->GetScaleFactor(), 3.0f);
-    EXPECT_GT(nested->GetSerial(), _canvas->GetSerial());
+    EXPECT_GT(nested->GetCreationOrder(), _canvas->GetCreationOrder());
     RectTransform* inside = MakeElement(popup, "Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {10, 10});
     EXPECT_EQ(inside->GetCanvas(), nested);
     EXPECT_NEAR2(inside->GetPosition(), (Vector2{540 + 30, 960}));
