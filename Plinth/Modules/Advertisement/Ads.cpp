@@ -15,6 +15,25 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
     _attManager = Engine::Handle<Att::AttManager>(attManager);
     _config = config;
     _status = ModuleStatus::Initializing;
+    if (!_footer) {
+        _footer = std::make_unique<FooterAd>();
+        _mrec = std::make_unique<MrecAd>();
+    }
+}
+
+FooterAd* Ads::Footer() {
+    Ads* ads = UnsafeInstance();
+    return ads != nullptr ? ads->_footer.get() : nullptr;
+}
+
+MrecAd* Ads::Mrec() {
+    Ads* ads = UnsafeInstance();
+    return ads != nullptr ? ads->_mrec.get() : nullptr;
+}
+
+bool Ads::IsFooterVisible() {
+    const FooterAd* footer = Footer();
+    return footer != nullptr && footer->IsVisible();
 }
 
 } // namespace Plinth::Modules::Advertisement

@@ -3,9 +3,12 @@
 // its inputs and moves to Initializing; the ad units are set up after the tracking
 // permission is answered, which comes with the mediation layer, so until then the status
 // stays Initializing. Callers test the status for Ready before they use ads. Main thread.
+#include "Plinth/Modules/Advertisement/BannerAd.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
 #include "platform/engine/Handle.h"
+
+#include <memory>
 
 namespace Plinth {
 class PlinthConfig;
@@ -34,6 +37,13 @@ public:
 
     ModuleStatus GetStatus() const override { return _status; }
 
+    /// The module's footer banner and medium rectangle; null until the module has made them
+    /// (in Initialize) and when there is no module.
+    static FooterAd* Footer();
+    static MrecAd* Mrec();
+    /// A footer banner unit exists and is visible now.
+    static bool IsFooterVisible();
+
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
     const PlinthConfig* GetConfig() const { return _config; }
 
@@ -44,6 +54,8 @@ private:
     Engine::Handle<CustomEvents::CustomEventLib> _customEvents;
     Engine::Handle<Att::AttManager> _attManager;
     const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
+    std::unique_ptr<FooterAd> _footer;
+    std::unique_ptr<MrecAd> _mrec;
 };
 
 } // namespace Plinth::Modules::Advertisement
