@@ -8,6 +8,11 @@
 
 #include "Plinth/ColorHelper.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/UiEvents.h"
 
 namespace Plinth {
 
@@ -295,6 +300,63 @@ bool UiUtility::IsParent(const Engine::GameObject* child, const Engine::GameObje
         }
     }
     return false;
+}
+
+Engine::UI::RectTransform* UiUtility::AsUiRect(const Engine::Component* component) {
+    return component != nullptr ? component->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+void UiUtility::Focus(Engine::GameObject* object) { Engine::UI::UiSelection::SetSelected(object); }
+
+bool UiUtility::IsFocused(const Engine::GameObject* object) {
+    const Engine::GameObject* selected = Engine::UI::UiSelection::GetSelected();
+    return object != nullptr && selected != nullptr && IsParent(selected, object);
+}
+
+bool UiUtility::IsSelected(const Engine::UI::Selectable* selectable) {
+    return selectable != nullptr && Engine::UI::UiSelection::GetSelected() == selectable->GetGameObject();
+}
+
+void UiUtility::Unselect(const Engine::UI::Selectable* selectable) {
+    if (IsSelected(selectable)) {
+        Engine::UI::UiSelection::SetSelected(nullptr);
+    }
+}
+
+void UiUtility::ForceSelect(Engine::UI::Selectable* selectable) {
+    Engine::UI::UiSelection::SetSelected(nullptr);
+    if (selectable != nullptr) {
+        Engine::UI::UiSelection::SetSelected(selectable->GetGameObject());
+    }
+}
+
+void UiUtility::SetSelection(Engine::UI::Selectable* selectable, bool select) {
+    if (select) {
+        if (selectable != nullptr) {
+            Engine::UI::UiSelection::SetSelected(selectable->GetGameObject());
+        }
+    } else {
+        Unselect(selectable);
+    }
+}
+
+void UiUtility::ClampToScreen(Engine::UI::RectTransform* rect, float scaleX) {
+    if (rect == nullptr || scaleX == 0.0f) {
+        return;
+    }
+    Engine::Vector2 at = rect->GetAnchoredPosition();
+    const Engine::Vector2 size = rect->GetSizeDelta();
+    at.x -= std::max(0.0f, at.x + size.x - static_cast<float>(Engine::Screen::GetWidth()) / scaleX);
+    at.y -= std::min(0.0f, at.y - size.y);
+    rect->SetAnchoredPosition(at);
+}
+
+void UiUtility::SetAndResize(Engine::UI::Image* image, const Engine::Sprite& sprite) {
+    if (image == nullptr || image->GetSprite() == sprite) {
+        return;
+    }
+    image->SetSprite(sprite);
+    image->SetNativeSize();
 }
 
 } // namespace Plinth

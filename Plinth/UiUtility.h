@@ -13,10 +13,21 @@
 #include "Plinth/StringFormat.h"
 #include "Plinth/StringHelper.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
 
 namespace Engine {
 class GameObject;
 }
+
+namespace Engine {
+class Component;
+class GameObject;
+} // namespace Engine
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Selectable;
+} // namespace Engine::UI
 
 namespace Plinth {
 
@@ -117,6 +128,27 @@ public:
     static bool IsChild(const Engine::GameObject* parent, const Engine::GameObject* child);
     /// True when `parent` is `child` or one of its ancestors.
     static bool IsParent(const Engine::GameObject* child, const Engine::GameObject* parent);
+    /// The component's UI rectangle, or null (also for null).
+    static Engine::UI::RectTransform* AsUiRect(const Engine::Component* component);
+
+    // ---- UI selection ----
+    /// Makes `object` the UI's selected object (null clears the selection).
+    static void Focus(Engine::GameObject* object);
+    /// `object` is selected, or is an ancestor of the selected object.
+    static bool IsFocused(const Engine::GameObject* object);
+    static bool IsSelected(const Engine::UI::Selectable* selectable);
+    /// Clears the selection when `selectable` is selected.
+    static void Unselect(const Engine::UI::Selectable* selectable);
+    /// Clears the selection, then selects `selectable`.
+    static void ForceSelect(Engine::UI::Selectable* selectable);
+    static void SetSelection(Engine::UI::Selectable* selectable, bool select);
+
+    // ---- UI layout ----
+    /// Moves `rect` back inside the screen: with anchored (x, y) and size (w, h), x
+    /// decreases by max(0, x + w - screen width / scaleX) and y by min(0, y - h).
+    static void ClampToScreen(Engine::UI::RectTransform* rect, float scaleX);
+    /// When `sprite` differs from the image's: sets it and gives the image its native size.
+    static void SetAndResize(Engine::UI::Image* image, const Engine::Sprite& sprite);
 
 private:
     template <class T>

@@ -1,0 +1,7 @@
+#include "Plinth/PointerDownHandler.h"
+
+namespace Plinth {
+
+void PointerDownHandler::OnPointerDown(const Engine::PointerEventData& /*data*/) { PointerDowned.Raise(); }
+
+} // namespace Plinth
