@@ -27,6 +27,14 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/sdl/SdlEventInjector.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Internal/UiSystem.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UiFactory.h"
 
 #include "tests/support/Generator/GeneratorScenarios.h"
 #include "tests/support/SessionFakes/SessionHarness.h"
@@ -158,6 +166,111 @@ void BM_QuietFrameBusySprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuietFrameBusySprites)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A screen's worth of UI on the SDL device offscreen: a screen canvas with a header, a
+// grid of 96 sliced tiles with icons and a column of buttons and toggles, and a popup
+// canvas above it behind a canvas group (about 150 elements in all) over the busy world.
+class CanvasScene {
+public:
+    CanvasScene() : _world(100) {
+        using namespace Engine::UI;
+        const Sprite panel = MakeSprite(48, 48, 0xF0E0C000u, true);
+        auto sliced = std::make_shared<SpriteAsset>(*panel);
+        sliced->Border = {12, 12, 12, 12};
+        const Sprite icon = MakeSprite(32, 32, 0x4080F000u, true);
+
+        Canvas* screen = UiFactory::CreateCanvas("Screen", 0, {1080, 1920}, 0.5f);
+        GameObject* root = screen->GetGameObject();
+        Image* header = UiFactory::CreateImage(root, "Header", sliced);
+        header->SetType(ImageType::Sliced);
+        RectTransform* h = header->GetRectTransform();
+        h->SetAnchors({0, 1}, {1, 1});
+        h->SetPivot({0.5f, 1});
+        h->SetSizeDelta({0, 160});
+        for (int i = 0; i < 96; ++i) {
+            Image* tile = UiFactory::CreateImage(root, "Tile", sliced);
+            tile->SetType(ImageType::Sliced);
+            RectTransform* t = tile->GetRectTransform();
+            t->SetAnchors({0, 0}, {0, 0});
+            t->SetSizeDelta({110, 110});
+            t->SetAnchoredPosition({90.0f + 120.0f * static_cast<float>(i % 8), 300.0f + 120.0f * static_cast<float>(i / 8)});
+            if (i % 3 == 0) {
+                UiFactory::CreateImage(tile->GetGameObject(), "Icon", icon)->SetRaycastTarget(false);
+            }
+        }
+        for (int i = 0; i < 8; ++i) {
+            Button* b = UiFactory::CreateButton(root, "Button", sliced);
+            b->GetGameObject()->GetComponent<Image>()->SetType(ImageType::Sliced);
+            b->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({-400.0f + 110.0f * static_cast<float>(i), -800});
+        }
+
+        Canvas* popup = UiFactory::CreateCanvas("Popup", 10, {1080, 1920}, 0.5f);
+        Image* dim = UiFactory::CreateBlocker(popup->GetGameObject(), "Dim");
+        dim->SetColor({0, 0, 0, 0.4f});
+        Image* window = UiFactory::CreateImage(popup->GetGameObject(), "Window", sliced);
+        window->SetType(ImageType::Sliced);
+        window->GetRectTransform()->SetSizeDelta({800, 900});
+        window->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.95f);
+        _moving = Handle<Engine::UI::RectTransform>(window->GetRectTransform());
+        for (int i = 0; i < 8; ++i) {
+            Toggle* t = UiFactory::CreateToggle(window->GetGameObject(), "Toggle", panel, icon, i % 2 == 0);
+            t->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({-200, 350.0f - 90.0f * static_cast<float>(i)});
+            Button* b = UiFactory::CreateButton(window->GetGameObject(), "Row", sliced);
+            b->GetGameObject()->GetComponent<Image>()->SetType(ImageType::Sliced);
+            b->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({100, 350.0f - 90.0f * static_cast<float>(i)});
+        }
+        Image* progress = UiFactory::CreateImage(window->GetGameObject(), "Timer", icon);
+        progress->SetType(ImageType::Filled);
+        progress->SetFillMethod(FillMethod::Radial360);
+        progress->SetFillAmount(0.6f);
+        progress->GetRectTransform()->SetAnchoredPosition({0, -380});
+        _world.Context().StepFrame();
+    }
+
+    EngineContext& Context() { return _world.Context(); }
+    SdlDevice& Device() { return _world.Device(); }
+    const DrawList& LastFrame() { return _world.LastFrame(); }
+    /// Something moves, as a popup sliding in.
+    void Nudge() {
+        if (auto* r = _moving.Get()) {
+            _x = _x > 50.0f ? -50.0f : _x + 1.0f;
+            r->SetAnchoredPosition({_x, 0});
+        }
+    }
+
+private:
+    BusyScene _world;
+    Handle<Engine::UI::RectTransform> _moving;
+    float _x = 0.0f;
+};
+
+// A frame with the canvases: 0, nothing changed (the device skips the frame already on
+// screen); 1, the popup moves every frame and the frame is drawn. ui_pass_us is the UI's
+// own share of a frame (layout, placement and its quads), measured apart.
+void BM_CanvasFrame(benchmark::State& state) {
+    CanvasScene scene;
+    const bool moving = state.range(0) != 0;
+    for (auto _ : state) {
+        if (moving) {
+            scene.Nudge();
+        }
+        scene.Context().StepFrame();
+    }
+    Engine::EngineState& engineState = scene.Context().GetState();
+    DrawList scratch = scene.LastFrame();
+    constexpr int Repeats = 200;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < Repeats; ++i) {
+        scratch.Quads.clear();
+        Engine::UI::Detail::LayoutAndDraw(engineState, scratch);
+    }
+    const std::chrono::duration<double, std::micro> uiTime = std::chrono::steady_clock::now() - begin;
+    state.counters["ui_pass_us"] = uiTime.count() / Repeats;
+    state.counters["ui_quads"] = static_cast<double>(scratch.Quads.size());
+    state.counters["quads"] = static_cast<double>(scene.LastFrame().Quads.size());
+    state.counters["drawn_frames"] = static_cast<double>(scene.Device().GetDrawnFrameCount());
+}
+BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first drawn frame on the SDL device offscreen, the engine alone.
 void BM_EngineStartupToFirstFrame(benchmark::State& state) {

@@ -17,8 +17,11 @@ namespace Engine {
 
 struct AudioClipAsset;
 struct DrawList;
+struct FontMetrics;
 struct TextRequest;
+struct TextRunsRequest;
 struct TextureData;
+enum class FontStyle : std::uint8_t;
 
 /// How a device starts; read by the device's create function and not kept.
 struct DeviceDef {
@@ -57,7 +60,8 @@ public:
 
     // ---- drawing, text, audio and desktop services (defaults: the device has none) ----
 
-    /// True when RenderText gives pixels.
+    /// True when the device has fonts: RenderText, RenderTextRuns, GetFontMetrics and
+    /// MeasureText give answers.
     virtual bool HasText() const { return false; }
     /// Draws one frame; last in the frame. The default calls Draw() for devices that show
     /// nothing. `frame` and the textures it points at live until this call returns.
@@ -74,6 +78,28 @@ public:
     /// White glyphs of `request` on transparent pixels; null when the device has no fonts
     /// or the text is empty. The caller owns the result.
     virtual std::shared_ptr<const TextureData> RenderText(const TextRequest& request) {
+        (void)request;
+        return nullptr;
+    }
+    /// The font's measures in pixels at `pixelSize`; false without fonts (`out` untouched).
+    virtual bool GetFontMetrics(int pixelSize, FontStyle style, FontMetrics& out) {
+        (void)pixelSize;
+        (void)style;
+        (void)out;
+        return false;
+    }
+    /// The advance width in pixels of `text` (UTF-8, one line) at `pixelSize`; false
+    /// without fonts.
+    virtual bool MeasureText(std::string_view text, int pixelSize, FontStyle style, int& width) {
+        (void)text;
+        (void)pixelSize;
+        (void)style;
+        (void)width;
+        return false;
+    }
+    /// The runs of `request` drawn in their colours on transparent pixels; null without
+    /// fonts or for an empty picture. The caller owns the result.
+    virtual std::shared_ptr<const TextureData> RenderTextRuns(const TextRunsRequest& request) {
         (void)request;
         return nullptr;
     }

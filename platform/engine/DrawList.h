@@ -1,7 +1,7 @@
 #pragma once
 // What a device draws for one frame: a clear colour and textured quads, back to front,
 // already placed in screen pixels by the engine (camera, z order, pivots, slicing and
-// tints are all worked out above the device). Also the request a device answers when a
+// tints are all worked out above the device). Also the requests a device answers when a
 // text needs its pixels. Built by the frame loop each frame into reused storage; the
 // pointers in it stay valid only during IDevice::DrawFrame.
 #include "platform/engine/Math.h"
@@ -14,7 +14,15 @@
 
 namespace Engine {
 
-enum class FontStyle : std::uint8_t { Normal, Bold };
+/// The DejaVu Sans faces: regular, bold, oblique and bold oblique.
+enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldItalic };
+
+/// The style with bold and/or italic added.
+constexpr FontStyle CombineFontStyle(FontStyle style, bool bold, bool italic) {
+    const bool b = bold || style == FontStyle::Bold || style == FontStyle::BoldItalic;
+    const bool i = italic || style == FontStyle::Italic || style == FontStyle::BoldItalic;
+    return b ? (i ? FontStyle::BoldItalic : FontStyle::Bold) : (i ? FontStyle::Italic : FontStyle::Normal);
+}
 enum class TextAlignment : std::uint8_t { Left, Center, Right };
 
 /// One textured quad. Destination and rotation centre are in screen pixels with the origin
@@ -52,6 +60,33 @@ struct TextRequest {
     int PixelSize = 16;      ///< the font's size in pixels
     FontStyle Style = FontStyle::Normal;
     TextAlignment Alignment = TextAlignment::Center; ///< of the lines within the block
+};
+
+/// A font's vertical measures at one pixel size, in pixels.
+struct FontMetrics {
+    int Ascent = 0;   ///< baseline to the top of the tallest glyph
+    int Descent = 0;  ///< baseline to the bottom of the lowest glyph (positive, downwards)
+    int LineSkip = 0; ///< baseline to baseline of consecutive lines
+};
+
+/// One line piece of a laid-out text: placed by the caller, drawn as it is (no wrapping,
+/// no '\n').
+struct TextRun {
+    std::string Text;         ///< UTF-8
+    int X = 0;                ///< left edge of the first glyph's advance, pixels from the left
+    int Baseline = 0;         ///< pixels from the top
+    int PixelSize = 16;
+    FontStyle Style = FontStyle::Normal;
+    bool Underline = false;
+    std::uint32_t Rgba = 0xFFFFFFFFu; ///< glyph colour and alpha, 0xRRGGBBAA
+};
+
+/// Runs to draw into one transparent picture of Width × Height pixels; what falls outside
+/// is cut.
+struct TextRunsRequest {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TextRun> Runs;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
 
+#include <limits>
+
 namespace Engine {
 
 namespace {
@@ -48,6 +50,21 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
         }
     }
     return false;
+}
+
+int GameObject::GetSiblingIndex() const {
+    EngineState* state = CurrentState();
+    return state != nullptr ? state->Graph.GetSiblingIndex(*this) : -1;
+}
+
+bool GameObject::SetSiblingIndex(int index) {
+    EngineState* state = StateForCall("SetSiblingIndex");
+    return state != nullptr && state->Graph.SetSiblingIndex(*this, index);
+}
+
+bool GameObject::SetAsLastSibling() {
+    // Past the end is clamped to the last place, whatever the count is when applied.
+    return SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 bool GameObject::IsKeptAcrossLoads() const {

@@ -59,6 +59,16 @@ public:
     /// True when `ancestor` is this object or one of its parents.
     bool IsChildOf(const GameObject* ancestor) const;
 
+    /// The position among its parent's children (or among the scene's roots); later
+    /// siblings draw in front on a canvas and are hit first. -1 without a context.
+    int GetSiblingIndex() const;
+    /// Moves it to `index` among its siblings (clamped to the first and last place), the
+    /// others keeping their order. Refused (false, logged) for a destroyed object; queued
+    /// (true) during an activation or destruction walk, like SetParent.
+    bool SetSiblingIndex(int index);
+    bool SetAsFirstSibling() { return SetSiblingIndex(0); }
+    bool SetAsLastSibling();
+
     /// Attaches a new T constructed from `args`. Awake and OnEnable run at once when the
     /// object is active. Null (logged) when this object is destroyed or no context is current.
     /// The result belongs to the object; a pointer, valid until the object is flushed.

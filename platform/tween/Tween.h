@@ -33,6 +33,9 @@
 
 namespace Engine {
 class Transform;
+namespace UI {
+class RectTransform;
+} // namespace UI
 } // namespace Engine
 
 namespace Tween {
@@ -59,6 +62,13 @@ Tweener Scale(Engine::Transform* transform, float end, float duration);
 Tweener Rotate(Engine::Transform* transform, float degrees, float duration);
 Tweener LocalRotate(Engine::Transform* transform, float degrees, float duration);
 
+/// A UI element's anchored position (both axes, or one) and its size delta, in canvas units.
+/// The tween belongs to the element's object.
+Tweener AnchorPos(Engine::UI::RectTransform* rect, Engine::Vector2 end, float duration);
+Tweener AnchorPosX(Engine::UI::RectTransform* rect, float end, float duration);
+Tweener AnchorPosY(Engine::UI::RectTransform* rect, float end, float duration);
+Tweener SizeDelta(Engine::UI::RectTransform* rect, Engine::Vector2 end, float duration);
+
 /// The alpha of a colour read and written through `getter` and `setter` (the other
 /// channels are read anew each step, so a tint change meanwhile is kept). `target` is
 /// usually the renderer or image component the pair reaches.
@@ -73,12 +83,13 @@ template <class R>
     }
 Tweener Fade(R* renderer, float endAlpha, float duration);
 
-/// Anything with GetAlpha()/SetAlpha(float) (canvas groups): that alpha.
+/// Anything with GetAlpha()/SetAlpha(float) and no colour (canvas groups): that alpha. A
+/// UI graphic has both and fades through its colour, above.
 template <class G>
     requires std::derived_from<G, Engine::Object> && requires(G& g, float a) {
         { g.GetAlpha() } -> std::convertible_to<float>;
         g.SetAlpha(a);
-    }
+    } && (!requires(G& g) { g.GetColor(); })
 Tweener Fade(G* group, float endAlpha, float duration);
 
 template <class T>
@@ -157,7 +168,7 @@ template <class G>
     requires std::derived_from<G, Engine::Object> && requires(G& g, float a) {
         { g.GetAlpha() } -> std::convertible_to<float>;
         g.SetAlpha(a);
-    }
+    } && (!requires(G& g) { g.GetColor(); })
 Tweener Fade(G* group, float endAlpha, float duration) {
     if (group == nullptr) {
         return Detail::RefuseNull("Tween.Fade");

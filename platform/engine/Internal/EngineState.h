@@ -10,6 +10,7 @@
 #include "platform/engine/Internal/SceneGraph.h"
 #include "platform/engine/Internal/SceneRegistry.h"
 #include "platform/engine/Internal/SceneSystems.h"
+#include "platform/engine/ui/Internal/UiState.h"
 
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,7 @@ public:
     std::vector<Subscription> AppSubscriptions;
     std::vector<DeviceEvent> EventBuffer;
     SceneSystems Systems; ///< renderers, colliders, cameras, particles, pointer targets, the draw list
+    UI::UiState Ui;       ///< canvases, their flattened trees, UI pointers and the selection
     bool InFrame = false;
     bool FramesWaitForOutsideWork = false; ///< see EngineContextDef
 };

@@ -46,6 +46,12 @@ void SceneGraph::EndWalk() {
         _pendingParents.clear();
         for (const auto& p : pending) {
             GameObject* child = p.Child.Get();
+            if (p.IsSiblingMove) {
+                if (child != nullptr) {
+                    SetSiblingIndex(*child, p.SiblingIndex);
+                }
+                continue;
+            }
             GameObject* parent = p.Parent.Get();
             if (child == nullptr || (!p.ToRoot && parent == nullptr)) {
                 continue; // destroyed meanwhile
@@ -83,6 +89,7 @@ GameObject* SceneGraph::CreateObject(std::string name, GameObject* parent) {
     GameObject* object = owned.get();
     _state.Objects.Install(slot, std::move(owned));
     Attach(*object, parent);
+    ++_structureVersion;
     object->_activeInHierarchy = parent == nullptr || parent->_activeInHierarchy;
     NotifyChildrenChanged(parent);
     return object;
@@ -126,6 +133,7 @@ void SceneGraph::FinishAddComponent(GameObject& object, std::unique_ptr<Componen
     c._listIndex = _components.size();
     _components.push_back(&c);
     object._components.push_back(&c);
+    ++_structureVersion;
     if (object._activeInHierarchy) {
         c._awoken = true;
         CallHook(c, "Awake", [&] { c.Awake(); });
@@ -238,6 +246,7 @@ void SceneGraph::SetActive(GameObject& object, bool active) {
         return;
     }
     object._activeSelf = active;
+    ++_structureVersion;
     const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
     const bool nowActive = active && parentActive;
     if (nowActive == object._activeInHierarchy) {
@@ -256,6 +265,7 @@ void SceneGraph::SetEnabled(Component& c, bool enabled) {
         return;
     }
     c._enabled = enabled;
+    ++_structureVersion;
     if (enabled) {
         SendEnable(c);
     } else {
@@ -313,6 +323,7 @@ bool SceneGraph::SetParent(GameObject& object, GameObject* parent, bool worldPos
 
     Detach(object);
     Attach(object, parent);
+    ++_structureVersion;
     // A root keeps the load rule of the hierarchy it left; a child follows its new root.
     object._keptAcrossLoads = parent == nullptr && wasKept;
 
@@ -344,6 +355,44 @@ bool SceneGraph::SetParent(GameObject& object, GameObject* parent, bool worldPos
     // Told once the move has settled, activation included.
     NotifyChildrenChanged(oldParent);
     NotifyChildrenChanged(parent);
+    return true;
+}
+
+int SceneGraph::GetSiblingIndex(const GameObject& object) const {
+    const auto& siblings = object._parent != nullptr ? object._parent->_children : _roots;
+    const auto it = std::find(siblings.begin(), siblings.end(), &object);
+    return it != siblings.end() ? static_cast<int>(it - siblings.begin()) : -1;
+}
+
+bool SceneGraph::SetSiblingIndex(GameObject& object, int index) {
+    if (object.IsDestroyed()) {
+        WriteLog(LogType::Error,
+                 "SetSiblingIndex of \"" + object.GetName() + "\" refused: it is destroyed; order only live objects",
+                 "engine", &object);
+        return false;
+    }
+    if (_walkDepth > 0) {
+        // Reordering children under a walk would skip or repeat objects; applied when it ends.
+        PendingParent move;
+        move.Child = MakeHandle(&object);
+        move.IsSiblingMove = true;
+        move.SiblingIndex = index;
+        _pendingParents.push_back(move);
+        return true;
+    }
+    auto& siblings = object._parent != nullptr ? object._parent->_children : _roots;
+    const auto it = std::find(siblings.begin(), siblings.end(), &object);
+    if (it == siblings.end()) {
+        return false;
+    }
+    const auto from = static_cast<std::size_t>(it - siblings.begin());
+    const auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
+    if (from == to) {
+        return true;
+    }
+    siblings.erase(it);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), &object);
+    ++_structureVersion;
     return true;
 }
 
@@ -465,11 +514,13 @@ void SceneGraph::CompactComponents() {
 
 void SceneGraph::MarkComponent(Component& c) {
     c._destroyed = true;
+    ++_structureVersion;
     _state.Routines.StopAllFor(c);
 }
 
 void SceneGraph::MarkTree(GameObject& object) {
     object._destroyed = true;
+    ++_structureVersion;
     for (Component* c : object._components) {
         if (!c->IsDestroyed()) {
             MarkComponent(*c);
@@ -539,6 +590,7 @@ std::vector<Handle<GameObject>> SceneGraph::FreeAll(std::vector<Object*>& toFree
         }
     }
     toFree.clear();
+    ++_structureVersion; // caches may hold pointers to what is freed here
     for (Component* c : components) {
         auto& list = c->_gameObject->_components;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());

@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Internal/ObjectTable.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     void SetActive(GameObject& object, bool active);
     bool SetParent(GameObject& object, GameObject* parent, bool worldPositionStays);
+    int GetSiblingIndex(const GameObject& object) const;
+    bool SetSiblingIndex(GameObject& object, int index);
     void SetEnabled(Component& component, bool enabled);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -51,6 +54,9 @@ public:
     void BroadcastQuit();
 
     std::vector<Component*> GetLiveComponents() const;
+    /// Bumped by every change of which objects and components are there, active, enabled,
+    /// where and in which order; caches of the hierarchy (the UI's) rebuild when it moves.
+    std::uint64_t GetStructureVersion() const { return _structureVersion; }
     const std::vector<GameObject*>& GetRoots() const { return _roots; }
 
 private:
@@ -86,11 +92,14 @@ private:
         bool IsActivation;
     };
 
+    /// A reparenting or a sibling move asked for during a walk, applied in order at its end.
     struct PendingParent {
         Handle<GameObject> Child;
         Handle<GameObject> Parent; ///< null handle: to the root
         bool ToRoot = false;
         bool WorldPositionStays = true;
+        bool IsSiblingMove = false; ///< then only SiblingIndex counts
+        int SiblingIndex = 0;
     };
 
     EngineState& _state;
@@ -105,6 +114,7 @@ private:
     std::vector<Object*> _destroyQueue;       ///< marked tops: GameObjects or single components
     std::vector<SlotReservation> _addStack;   ///< reservations of AddComponent calls in progress
     bool _flushing = false;
+    std::uint64_t _structureVersion = 1;
 };
 
 } // namespace Engine

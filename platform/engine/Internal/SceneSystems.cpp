@@ -8,11 +8,13 @@
 #include "platform/engine/Internal/DrawListBuilder.h"
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
+#include "platform/engine/Internal/PointerDelivery.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/PointerHandlers.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/Internal/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +125,8 @@ void BuildDrawList(EngineState& state) {
     Camera* camera = Camera::GetMain();
     if (camera == nullptr) {
         frame.Clear = Color::Black();
-        return; // nothing looks at the world
+        UI::Detail::LayoutAndDraw(state, frame); // nothing looks at the world; canvases still draw
+        return;
     }
     frame.Clear = camera->GetBackgroundColor();
 
@@ -155,6 +158,8 @@ void BuildDrawList(EngineState& state) {
             LogCallbackException(ex.what(), "a renderer's draw", e.Member->GetGameObject());
         }
     }
+    // Canvases over the world, in the same frame.
+    UI::Detail::LayoutAndDraw(state, frame);
 }
 
 void StepParticles(EngineState& state) {
@@ -188,45 +193,6 @@ bool HasAnyHandler(const GameObject& object) {
         }
     }
     return false;
-}
-
-// Calls `call` on every live, enabled component of `object` that is a Handler.
-template <class Handler, class Call>
-void Deliver(std::vector<Component*>& scratch, GameObject& object, PointerEventData data, Call&& call) {
-    data.Target = &object;
-    // Copied into reused storage: a handler may add or destroy components.
-    scratch.assign(object.GetAllComponents().begin(), object.GetAllComponents().end());
-    const Handle<GameObject> alive = object.GetHandle();
-    for (Component* c : scratch) {
-        if (!alive.IsValid()) {
-            return;
-        }
-        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) {
-            continue;
-        }
-        if (auto* h = dynamic_cast<Handler*>(c)) {
-            try {
-                call(*h, data);
-            } catch (const std::exception& e) {
-                Detail::LogCallbackException(e.what(), "a pointer handler", &object);
-            } catch (...) {
-                Detail::LogCallbackException("unknown exception", "a pointer handler", &object);
-            }
-        }
-    }
-}
-
-PointerEventData MakeData(const Camera* camera, int pointerId, Vector2 position, Vector2 press) {
-    PointerEventData d;
-    d.PointerId = pointerId;
-    d.Position = position;
-    d.PressPosition = press;
-    if (camera != nullptr) {
-        d.WorldPosition = camera->ScreenToWorldPoint(Vector3{position, 0.0f});
-    } else {
-        d.WorldPosition = Vector3{position, 0.0f};
-    }
-    return d;
 }
 
 PointerCapture* FindCapture(std::vector<PointerCapture>& captures, int id) {
@@ -272,8 +238,9 @@ void RoutePointers(EngineState& state) {
             capture.PressPosition = e.Position;
             capture.Position = e.Position;
             capture.PressedThisFrame = true;
-            bool ui = false;
-            if (sys.UiHitTest) {
+            // The UI sees every press first; what it takes never reaches the world.
+            bool ui = UI::Detail::PointerDown(state, e.PointerId, e.Position);
+            if (!ui && sys.UiHitTest) {
                 try {
                     ui = sys.UiHitTest(e.Position);
                 } catch (const std::exception& ex) {
@@ -284,7 +251,7 @@ void RoutePointers(EngineState& state) {
             capture.Target = target != nullptr ? target->GetHandle() : Handle<GameObject>();
             sys.Captures.push_back(capture);
             if (target != nullptr) {
-                Deliver<IPointerDownHandler>(sys.HandlerScratch, *target, MakeData(camera, e.PointerId, e.Position, e.Position),
+                Detail::DeliverPointer<IPointerDownHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, e.Position),
                                              [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
             }
             break;
@@ -292,6 +259,7 @@ void RoutePointers(EngineState& state) {
         case PointerPhase::Move:
             if (PointerCapture* c = FindCapture(sys.Captures, e.PointerId)) {
                 c->Position = e.Position;
+                UI::Detail::PointerMove(state, e.PointerId, e.Position);
             }
             break;
         case PointerPhase::Up: {
@@ -302,17 +270,20 @@ void RoutePointers(EngineState& state) {
             const PointerCapture released = *c;
             std::erase_if(sys.Captures, [&](const PointerCapture& p) { return p.PointerId == e.PointerId; });
             if (GameObject* target = released.Target.Get()) {
-                Deliver<IPointerUpHandler>(sys.HandlerScratch, *target, MakeData(camera, e.PointerId, e.Position, released.PressPosition),
+                Detail::DeliverPointer<IPointerUpHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, e.PointerId, e.Position, released.PressPosition),
                                            [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
             }
+            UI::Detail::PointerUp(state, e.PointerId, e.Position);
             break;
         }
         case PointerPhase::Cancel:
-            // The hold ends without a release: nothing is delivered.
+            // The hold ends without a release: nothing is delivered (a UI drag is ended).
             std::erase_if(sys.Captures, [&](const PointerCapture& p) { return p.PointerId == e.PointerId; });
+            UI::Detail::PointerCancel(state, e.PointerId);
             break;
         }
     }
+    UI::Detail::StepDrags(state);
     // Drags: every frame after the press while the pointer stays held.
     Camera* camera = Camera::GetMain();
     for (std::size_t i = 0; i < sys.Captures.size(); ++i) {
@@ -324,7 +295,7 @@ void RoutePointers(EngineState& state) {
         if (target == nullptr) {
             continue;
         }
-        Deliver<IPointerDragHandler>(sys.HandlerScratch, *target, MakeData(camera, c.PointerId, c.Position, c.PressPosition),
+        Detail::DeliverPointer<IPointerDragHandler>(sys.HandlerScratch, *target, Detail::MakePointerData(camera, c.PointerId, c.Position, c.PressPosition),
                                      [](IPointerDragHandler& h, const PointerEventData& d) { h.OnPointerDrag(d); });
     }
 }

@@ -259,6 +259,18 @@ std::shared_ptr<const TextureData> SdlDevice::RenderText(const TextRequest& requ
     return _impl->Text->Render(request);
 }
 
+bool SdlDevice::GetFontMetrics(int pixelSize, FontStyle style, FontMetrics& out) {
+    return _impl->Text->GetMetrics(pixelSize, style, out);
+}
+
+bool SdlDevice::MeasureText(std::string_view text, int pixelSize, FontStyle style, int& width) {
+    return _impl->Text->Measure(text, pixelSize, style, width);
+}
+
+std::shared_ptr<const TextureData> SdlDevice::RenderTextRuns(const TextRunsRequest& request) {
+    return _impl->Text->RenderRuns(request);
+}
+
 IDevice::VoiceId SdlDevice::PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) {
     return _impl->Audio->Play(clip, volume, loop);
 }

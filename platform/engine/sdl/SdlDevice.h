@@ -34,6 +34,9 @@ public:
     void Draw() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     std::shared_ptr<const TextureData> RenderText(const TextRequest& request) override;
+    bool GetFontMetrics(int pixelSize, FontStyle style, FontMetrics& out) override;
+    bool MeasureText(std::string_view text, int pixelSize, FontStyle style, int& width) override;
+    std::shared_ptr<const TextureData> RenderTextRuns(const TextRunsRequest& request) override;
 
     VoiceId PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) override;
     void StopVoice(VoiceId voice) override;

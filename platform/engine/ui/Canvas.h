@@ -14,6 +14,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine::UI {
@@ -22,6 +23,9 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     int GetSortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// A nested canvas draws in its own sorting order only when this is set.
@@ -42,6 +46,12 @@ public:
     /// The order in which canvases were created, for equal sorting orders.
     std::uint64_t GetSerial() const { return _serial; }
 
+    /// Writes the screen's size in canvas units into a root canvas's rectangle (anchors at
+    /// the bottom-left, pivot in the middle), so its values read as what it covers. Done
+    /// by the UI every frame and by the scaler on a change; a root canvas's placement never
+    /// depends on them.
+    void SyncRootRect();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -50,15 +60,19 @@ protected:
 private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    void Unregister();
+
     float _scaleFactor = 1.0f;
     std::uint64_t _serial = 0;
     std::size_t _registryIndex = 0; ///< position in the context's canvas list while enabled
+    bool _registered = false;
 };
 
 /// Scales a root canvas with the screen, as the phone UI does: with a reference
 /// resolution (the layout's design size) and a match value between 0 (follow the width)
 /// and 1 (follow the height), the scale factor is 2 ^ lerp(log2(w / refW), log2(h / refH),
-/// match). Applied when the screen or a setting changes, before layout.
+/// match). The canvas reads it from the screen as it is at each query, so a resize takes
+/// effect at once; a reference side of 0 or less is refused.
 class CanvasScaler : public Component {
 public:
     Vector2 GetReferenceResolution() const { return _referenceResolution; }
@@ -74,7 +88,8 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    /// The canvas keeps the factor the scaler gave it last.
+    void OnDisable() override;
 
 private:
     Vector2 _referenceResolution{1080.0f, 1920.0f};

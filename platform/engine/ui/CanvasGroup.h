@@ -9,6 +9,9 @@ namespace Engine::UI {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float GetAlpha() const { return _alpha; }
     /// Clamped to 0..1.
     void SetAlpha(float alpha);

@@ -20,6 +20,11 @@ public:
     float GetAlpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
+    /// Multiplied into the colour when drawn, white unless a control's transition sets it
+    /// (a button's pressed tint), so tints and fades of the colour itself stay apart.
+    Color GetTransitionColor() const { return _transitionColor; }
+    void SetTransitionColor(Color color) { _transitionColor = color; }
+
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
@@ -27,7 +32,8 @@ public:
     RectTransform* GetRectTransform() const;
 
     /// Adds this graphic's quads to the frame; called for active, enabled graphics in
-    /// drawing order. `tint` is the colour to use after canvas-group alpha.
+    /// drawing order (one graphic per element). `tint` is the colour to use: the colour
+    /// times the transition colour, its alpha times the canvas groups'.
     virtual void Draw(UiDrawContext& context, Color tint) = 0;
     /// Whether a press at `screenPoint` (pixels, inside the rectangle) hits this graphic;
     /// by default the whole rectangle does.
@@ -39,6 +45,7 @@ protected:
 
 private:
     Color _color = Color::White();
+    Color _transitionColor = Color::White();
     bool _raycastTarget = true;
 };
 

@@ -1,12 +1,24 @@
 #pragma once
 // A picture on a canvas: a sprite (or a plain colour without one) drawn over the
 // element's rectangle, tinted by the colour. Simple stretches the sprite (or keeps its
-// aspect inside the rectangle with PreserveAspect); Sliced keeps the sprite's border
-// (SpriteBorder, texture pixels at the canvas's pixels-per-unit of 100) and stretches the
-// middle; Filled shows a part of the sprite by FillAmount, horizontally or vertically from
-// the origin side, or as a radial sweep. Main thread only.
+// aspect inside the rectangle with PreserveAspect, placed by the pivot); Sliced keeps the
+// sprite's border and stretches the middle (borders shrink evenly when the rectangle is
+// smaller than they are); Filled shows a part of the sprite by FillAmount, horizontally or
+// vertically from the origin side, or as a radial sweep about the centre.
+//
+// Sizes: one texture pixel is one canvas unit, whatever the sprite's pixels per unit (the
+// game's sprites are all at 100, the UI's reference), so the native size is the sprite's
+// region in pixels and the border is its SpriteBorder in pixels.
+//
+// The frame has only quads, so a radial fill is drawn as vertical strips (about two screen
+// pixels wide, 8 to 96 of them), each cut at its centre line to the swept sector with its
+// texture coordinates: the sweep's straight edges step at strip width.
+//
+// As a layout element an image asks for its native size (priority 0, no flexible size).
+// Main thread only.
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Layout.h"
 
 #include <cstdint>
 
@@ -18,7 +30,7 @@ enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 /// 2 top, 3 left (where the sweep starts).
 using FillOrigin = int;
 
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
 public:
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite);
@@ -39,13 +51,20 @@ public:
     bool GetFillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool value) { _fillClockwise = value; }
 
-    /// The sprite's size in canvas units (its region at 100 pixels per unit ... as pixels);
-    /// zero without a sprite. What a layout asks of an image.
+    /// The sprite's region size in pixels, which are canvas units; zero without a sprite.
+    /// What a layout asks of an image.
     Vector2 GetNativeSize() const;
     /// Sets the size delta to the native size.
     void SetNativeSize();
 
     void Draw(UiDrawContext& context, Color tint) override;
+
+    float GetMinWidth() const override { return 0.0f; }
+    float GetPreferredWidth() const override { return GetNativeSize().x; }
+    float GetFlexibleWidth() const override { return -1.0f; }
+    float GetMinHeight() const override { return 0.0f; }
+    float GetPreferredHeight() const override { return GetNativeSize().y; }
+    float GetFlexibleHeight() const override { return -1.0f; }
 
 private:
     Sprite _sprite;

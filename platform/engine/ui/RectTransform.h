@@ -18,6 +18,7 @@
 // hit first. Main thread only; a component of a scene object, created by AddComponent.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/UiMatrix.h"
 
 #include <array>
 
@@ -57,6 +58,8 @@ public:
     /// setter, which moves the anchored position to match.
     Vector2 GetLocalPosition() const;
     void SetLocalPosition(Vector2 position);
+    /// The map from this element's own space to screen pixels.
+    UiMatrix GetLocalToScreenMatrix() const;
     /// The pivot in screen pixels, and its setter.
     Vector2 GetPosition() const;
     void SetPosition(Vector2 screenPosition);

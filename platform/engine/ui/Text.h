@@ -15,12 +15,21 @@
 // behaves the same headless, and nothing is drawn. Main thread only.
 #include "platform/engine/DrawList.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Layout.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace Engine {
+class IDevice;
+}
 
 namespace Engine::UI {
+
+struct RichTextRun;
+struct TextLayoutSettings;
 
 enum class TextAnchor : std::uint8_t {
     UpperLeft, UpperCenter, UpperRight,
@@ -30,7 +39,7 @@ enum class TextAnchor : std::uint8_t {
 enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     Text();
     ~Text() override;
@@ -64,9 +73,14 @@ public:
     /// The size the layout used last (the best-fit result when best fit is on).
     float GetResolvedFontSize() const;
     /// Width and height the text needs on one line per paragraph / at the current
-    /// width, in canvas units. What layouts and fitters ask.
-    float GetPreferredWidth() const;
-    float GetPreferredHeight() const;
+    /// width, in canvas units, at its font size (not best fit's). What layouts and
+    /// fitters ask; a text has no minimum and no flexible size of its own.
+    float GetPreferredWidth() const override;
+    float GetPreferredHeight() const override;
+    float GetMinWidth() const override { return 0.0f; }
+    float GetFlexibleWidth() const override { return -1.0f; }
+    float GetMinHeight() const override { return 0.0f; }
+    float GetFlexibleHeight() const override { return -1.0f; }
 
     /// The id of the link drawn at `screenPoint` (pixels), or empty.
     std::string GetLinkAt(Vector2 screenPoint) const;
@@ -75,6 +89,12 @@ public:
 
 private:
     struct Layout;
+
+    /// The layout for the element's current size and scale, remade when stale.
+    const Layout& Refresh(IDevice* device) const;
+    const std::vector<RichTextRun>& Runs() const;
+    TextLayoutSettings Settings() const;
+    void RenderPixels(IDevice& device);
 
     std::string _text;
     float _fontSize = 14.0f;

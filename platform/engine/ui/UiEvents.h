@@ -6,7 +6,8 @@
 // sees it, its drags or its release. From the graphic hit, the nearest object (itself or
 // an ancestor) with a handler receives:
 //   IPointerDownHandler::OnPointerDown  when it goes down (the engine's world interface);
-//   IPointerUpHandler::OnPointerUp      when it is released, wherever;
+//   IPointerUpHandler::OnPointerUp      when it is released, wherever (or when a drag of
+//                                       another object takes the pointer over);
 //   IUiClickHandler::OnPointerClick     when released over the same element it went down on,
 //                                       unless a drag took the pointer;
 //   IUiDragHandler                      once the pointer has moved DragThreshold pixels: the
@@ -14,7 +15,10 @@
 //                                       OnDrag each frame it moves, and OnEndDrag at release.
 //                                       A press under a drag handler (a button in a scroll
 //                                       view) then gets no click.
-// Handlers run on the main thread; an exception leaving one is logged.
+// Handlers are found when the pointer goes down. A pointer the platform cancels gets no
+// release and no click; a drag in progress still gets OnEndDrag. The multitouch filter of
+// Input applies as for the world. Handlers run on the main thread; an exception leaving
+// one is logged.
 #include "platform/engine/PointerHandlers.h"
 
 namespace Engine::UI {
@@ -41,7 +45,8 @@ protected:
 };
 
 /// The selected element (an input field being typed into, a focused control): set by a
-/// click on a selectable control, cleared by a press anywhere else. Null when none.
+/// click on an interactable Selectable, cleared by a press anywhere else (on the world
+/// too). Null when none; controls that care poll it.
 class UiSelection {
 public:
     static GameObject* GetSelected();

@@ -207,6 +207,59 @@ TEST_F(GameObjectTest, ReparentingDuringAnActivationWalkIsQueuedUntilItEnds) {
     EXPECT_EQ(parent->GetChildCount(), 0u);
 }
 
+TEST_F(GameObjectTest, SiblingOrderMovesOneChildAndClampsTheIndex) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* a = GameObject::Create("A", parent);
+    GameObject* b = GameObject::Create("B", parent);
+    GameObject* c = GameObject::Create("C", parent);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+
+    EXPECT_TRUE(a->SetAsLastSibling());
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(b, c, a));
+    EXPECT_TRUE(a->SetAsFirstSibling());
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(a, b, c));
+    EXPECT_TRUE(c->SetSiblingIndex(1));
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(a, c, b));
+    EXPECT_TRUE(a->SetSiblingIndex(99));
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(c, b, a)) << "past the end is the last place";
+    EXPECT_TRUE(a->SetSiblingIndex(-3));
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(a, c, b)) << "below 0 is the first place";
+
+    // Roots are ordered among the scene's roots.
+    GameObject* root = GameObject::Create("Root");
+    EXPECT_EQ(root->GetSiblingIndex(), 1);
+    EXPECT_TRUE(root->SetAsFirstSibling());
+    EXPECT_EQ(root->GetSiblingIndex(), 0);
+    EXPECT_EQ(parent->GetSiblingIndex(), 1);
+
+    Destroy(b);
+    {
+        ScopedLogMute mute; // the refusal is expected
+        EXPECT_FALSE(b->SetAsFirstSibling());
+    }
+}
+
+TEST_F(GameObjectTest, SiblingMovesDuringAWalkAreQueuedInOrderWithReparenting) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* first = GameObject::Create("First", parent);
+    GameObject* second = GameObject::Create("Second", parent);
+    GameObject* other = GameObject::Create("Other");
+    RecordingComponent* r = AddRecorder(first, "f");
+    std::vector<GameObject*> duringWalk;
+    r->OnEnableDo = [&] {
+        EXPECT_TRUE(second->SetParent(other));
+        EXPECT_TRUE(second->SetAsFirstSibling()); // first among Other's children, once moved there
+        EXPECT_TRUE(first->SetAsLastSibling());
+        duringWalk = parent->GetChildren();
+    };
+    GameObject* otherChild = GameObject::Create("OtherChild", other);
+    parent->SetActive(true);
+    EXPECT_THAT(duringWalk, ElementsAre(first, second)) << "nothing moves under the walk";
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(first));
+    EXPECT_THAT(other->GetChildren(), ElementsAre(second, otherChild));
+}
+
 // Logs "tag:N" on every children-changed call, N being the child count it saw.
 class ChildWatcher : public Component {
 public:
