@@ -3,6 +3,7 @@
 #include "Plinth/Modules/Consent/ConsentManager.h"
 #include "Plinth/Modules/Consent/Internal/ConsentViewText.h"
 #include "Plinth/UiUtility.h"
+#include "platform/engine/ui/Button.h"
 
 namespace Plinth::Modules::Consent {
 
@@ -15,8 +16,16 @@ const std::string OptInCountryView::DisclaimerFallback =
     "of the ads might not be relevant.\n\nYou can change your mind later within the settings of the app. And you can "
     "find out more about our partners and how we use your data in our Privacy Policy.";
 
+void OptInCountryView::Awake() {
+    ASingleButtonCountryView::Awake();
+    if (Engine::UI::Button* button = _def.NonRelevantAdsButton.Get()) {
+        _nonRelevantAdsClicked = button->OnClick.Subscribe([this] { NonRelevantAdsClicked(); });
+    }
+}
+
 void OptInCountryView::Start() {
     _disclaimerText = Internal::LocalizedViewText(DisclaimerKey, DisclaimerFallback, Internal::LegalLinkParameters());
+    SetText(_def.DisclaimerText, _disclaimerText);
 }
 
 void OptInCountryView::NonRelevantAdsClicked() {

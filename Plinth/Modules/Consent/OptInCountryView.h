@@ -6,11 +6,14 @@
 #include "Plinth/Modules/Consent/ASingleButtonCountryView.h"
 
 #include <string>
+#include <utility>
 
 namespace Plinth::Modules::Consent {
 
 class OptInCountryView final : public ASingleButtonCountryView {
 public:
+    explicit OptInCountryView(ConsentCountryViewDef def = {}) : ASingleButtonCountryView(std::move(def)) {}
+
     static constexpr const char* DisclaimerKey = "zelk_gdpr_consent_opt_in_disclaimer";
     /// Rich text; {0} the terms link, {1} the privacy link.
     static const std::string DisclaimerFallback;
@@ -23,10 +26,13 @@ public:
     const std::string& GetDisclaimerText() const { return _disclaimerText; }
 
 protected:
+    /// Binds both buttons.
+    void Awake() override;
     void Start() override;
 
 private:
     std::string _disclaimerText;
+    Engine::Subscription _nonRelevantAdsClicked;
 };
 
 } // namespace Plinth::Modules::Consent

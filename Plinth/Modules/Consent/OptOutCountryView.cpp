@@ -17,6 +17,8 @@ void OptOutCountryView::Start() {
     _promptText = Internal::LocalizedViewText(
         PromptKey, PromptFallback, {RevizIvuvo::Localization::Core::LocalizationController::GetProductName()});
     _disclaimerText = Internal::LocalizedViewText(DisclaimerKey, DisclaimerFallback, Internal::LegalLinkParameters());
+    SetText(_def.PromptText, _promptText);
+    SetText(_def.DisclaimerText, _disclaimerText);
 }
 
 } // namespace Plinth::Modules::Consent

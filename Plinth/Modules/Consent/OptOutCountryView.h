@@ -6,11 +6,14 @@
 #include "Plinth/Modules/Consent/ASingleButtonCountryView.h"
 
 #include <string>
+#include <utility>
 
 namespace Plinth::Modules::Consent {
 
 class OptOutCountryView final : public ASingleButtonCountryView {
 public:
+    explicit OptOutCountryView(ConsentCountryViewDef def = {}) : ASingleButtonCountryView(std::move(def)) {}
+
     static constexpr const char* PromptKey = "zelk_consent_opt_out_prompt";
     static constexpr const char* DisclaimerKey = "zelk_consent_opt_out_disclaimer";
     /// {0} the app's name.

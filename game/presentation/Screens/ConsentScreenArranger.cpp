@@ -2,6 +2,7 @@
 
 #include "Plinth/Modules/Consent/ConsentUtilities.h"
 #include "Plinth/Modules/Native/Native.h"
+#include "platform/engine/ui/Canvas.h"
 
 namespace BlockPuzzle {
 
@@ -10,6 +11,9 @@ void ConsentScreenArranger::Start() {
         background->SetActive(!Plinth::Modules::Consent::ConsentUtilities::IsOptInUser());
     }
     _match = Plinth::Modules::Native::Native::IsPhone() ? 0.0f : 1.0f;
+    if (Engine::UI::CanvasScaler* scaler = consentViewScaler.Get()) {
+        scaler->SetMatchWidthOrHeight(_match);
+    }
 }
 
 } // namespace BlockPuzzle

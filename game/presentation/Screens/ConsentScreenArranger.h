@@ -7,12 +7,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
+namespace Engine::UI {
+class CanvasScaler;
+}
+
 namespace BlockPuzzle {
 
 class ConsentScreenArranger final : public Engine::Component {
 public:
     /// May be null.
     Engine::Handle<Engine::GameObject> optOutBackground;
+    /// The consent view's canvas scaler; may be null.
+    Engine::Handle<Engine::UI::CanvasScaler> consentViewScaler;
 
     /// The match value chosen on the first frame (-1 before).
     float GetMatchWidthOrHeight() const { return _match; }

@@ -5,10 +5,16 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Sprite.h"
 
+namespace Engine::UI {
+class Image;
+}
+
 namespace BlockPuzzle {
 
 class SplashScreenView final : public Engine::Component {
 public:
+    /// The image that shows the picture; may be null.
+    Engine::Handle<Engine::UI::Image> splashScreenImage;
     Engine::Sprite splashScreenForPhone;
     Engine::Sprite splashScreenForTablet;
 

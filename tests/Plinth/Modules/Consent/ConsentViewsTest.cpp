@@ -9,6 +9,9 @@
 #include "Plinth/Modules/Consent/OptInCountryView.h"
 #include "Plinth/Modules/Consent/OptOutCountryView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiFactory.h"
 
 #include <ostream>
 
@@ -126,6 +129,31 @@ TEST_F(ConsentViewsTest, WithoutDictionariesTheTextsAreTheFallbacksWithTheLinks)
     EXPECT_EQ(_optOut->GetDisclaimerText(), "By pressing \"Play\", I confirm that I have read and accepted the\n" + terms +
                                                 "Terms & Conditions</u></link> and " + privacy +
                                                 "Privacy Policy</u></link>");
+}
+
+TEST_F(ConsentViewsTest, TheViewsButtonsAndTextsAreBoundWhenTheViewsAreMadeWithThem) {
+    Launch("DE");
+    Engine::GameObject* optInObject = Engine::GameObject::Create("OptIn");
+    ConsentCountryViewDef def;
+    Engine::UI::Button* accept = Engine::UI::UiFactory::CreateButton(optInObject, "Accept", Engine::Sprite{});
+    Engine::UI::Button* nonRelevant = Engine::UI::UiFactory::CreateButton(optInObject, "NonRelevant", Engine::Sprite{});
+    auto* disclaimer = Engine::GameObject::Create("Disclaimer", optInObject)->AddComponent<Engine::UI::Text>();
+    def.AcceptButton = Engine::MakeHandle(accept);
+    def.NonRelevantAdsButton = Engine::MakeHandle(nonRelevant);
+    def.DisclaimerText = Engine::MakeHandle(disclaimer);
+    auto* view = optInObject->AddComponent<OptInCountryView>(def);
+    int answers = 0;
+    const Engine::Subscription answered = view->OnContinueLoading().Subscribe([&] { ++answers; });
+    _engine->Step();
+    EXPECT_EQ(disclaimer->GetText(), view->GetDisclaimerText());
+    EXPECT_NE(disclaimer->GetText().find("Terms of Service"), std::string::npos);
+
+    nonRelevant->OnClick.Raise();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Stored("consent3_terms"), 1);
+    EXPECT_EQ(Stored("targeted_ads"), 0);
+    accept->OnClick.Raise();
+    EXPECT_EQ(Stored("targeted_ads"), 1) << "the accept button is bound too";
 }
 
 } // namespace
