@@ -6,18 +6,17 @@
 
 namespace Plinth {
 
-void SimpleOpenHyperlinks::Awake() {
-    _text = Engine::Handle<Engine::UI::Text>(GetGameObject()->GetComponent<Engine::UI::Text>());
-}
+void SimpleOpenHyperlinks::Awake() { text = Engine::MakeHandle(GetGameObject()->GetComponent<Engine::UI::Text>()); }
 
 void SimpleOpenHyperlinks::OnPointerClick(const Engine::PointerEventData& data) {
-    const Engine::UI::Text* text = _text.Get();
-    if (text == nullptr) {
+    const Engine::UI::Text* richText = text.Get();
+    if (richText == nullptr) {
         return;
     }
-    const std::string link = text->GetLinkAt(data.Position);
+    const std::string link = richText->GetLinkAt(data.Position);
     if (!link.empty()) {
-        (void)Engine::ExternalUrl::Open(link);
+        // The opener refuses anything but http, https and mail links, with a log line.
+        Engine::ExternalUrl::Open(link);
     }
 }
 

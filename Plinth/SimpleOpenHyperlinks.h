@@ -1,7 +1,7 @@
 #pragma once
-// Opens the link of a rich text that the player clicks: the link under the pointer, as a
-// web address through the engine's URL opener (which opens only web and mail links).
-// Put it on the object of the text. Scene component; main thread only.
+// Opens the links of a rich text: a click on the text opens the link under the pointer
+// (its <link> id) as a URL with the engine's URL opener; a click beside the links does
+// nothing. Put it on the object of the text. Scene component; main thread only.
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/UiEvents.h"
@@ -12,7 +12,7 @@ class Text;
 
 namespace Plinth {
 
-class SimpleOpenHyperlinks : public Engine::Component, public Engine::UI::IUiClickHandler {
+class SimpleOpenHyperlinks final : public Engine::Component, public Engine::UI::IUiClickHandler {
 public:
     void OnPointerClick(const Engine::PointerEventData& data) override;
 
@@ -20,7 +20,7 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Handle<Engine::UI::Text> _text;
+    Engine::Handle<Engine::UI::Text> text; ///< the rich text of this object
 };
 
 } // namespace Plinth

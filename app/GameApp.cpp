@@ -5,18 +5,14 @@
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
-#include "Plinth/PlinthInitializer.h"
-#include "app/FrameworkBootstrap.h"
+#include "app/Scenes/AppScenes.h"
 #include "game/presentation/Art/SpriteLibrary.h"
-#include "game/presentation/GameScene.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Memory.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemLocale.h"
 
@@ -44,28 +40,6 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
     return def;
 }
 
-void AddScenes() {
-    // The scenes of the game, by build index; each is built in code when it loads.
-    Engine::SceneManager::AddScene("Preloader", 0, [] { StartFramework(); });
-    Engine::SceneManager::AddScene("Main", 3, [] {
-        BlockPuzzle::BuildGameScene();
-        // The start-up's scratch memory (painting, synthesis) is all freed by now.
-        Engine::Memory::ReleaseFreeMemory();
-    });
-}
-
-// Until the app states land, the first scene brings the framework up and the game follows
-// once the framework is initialized (the remote values are in by then); the game restores
-// the saved game or starts a new one. The returned token keeps the wait alive.
-Engine::Subscription LoadGameAfterFramework() {
-    auto* initializer = Plinth::PlinthInitializer::Instance();
-    if (initializer == nullptr || initializer->IsInitialized()) {
-        Engine::SceneManager::LoadScene(3);
-        return {};
-    }
-    return initializer->OnInitialized.Subscribe([] { Engine::SceneManager::LoadScene(3); });
-}
-
 } // namespace
 
 StartedGame::StartedGame(const AppOptions& options) {
@@ -89,13 +63,13 @@ StartedGame::StartedGame(const AppOptions& options) {
     RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
     RevizIvuvo::Localization::Core::LocalizationController::Initialize();
     AddScenes();
+    // The preloader brings the framework up and starts the app's flow, which loads the
+    // consent screen, the splash and the game in turn.
     Engine::SceneManager::LoadScene(0);
     _context->StepFrame();
-    _gameLoad = LoadGameAfterFramework();
 }
 
 StartedGame::~StartedGame() {
-    _gameLoad = {};
     _context.reset();
     // A run shorter than the start-up's background work waits for it here, so that no
     // worker is still painting or synthesizing while the process tears its statics down.

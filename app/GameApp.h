@@ -1,7 +1,6 @@
 #pragma once
 // Starts the engine on the chosen device, builds the scenes and runs the frame loop.
 #include "app/AppOptions.h"
-#include "platform/engine/Event.h"
 
 #include <memory>
 
@@ -12,8 +11,9 @@ class EngineContext;
 namespace App {
 
 /// The game brought up to its first frame: the pictures and clips being made in the
-/// background, the engine context on the chosen device, the framework's scene loaded and
-/// stepped once. The game scene loads once the framework is initialized.
+/// background, the engine context on the chosen device, the preloader scene loaded and
+/// stepped once. From there the app's states load the consent screen (until the terms are
+/// accepted), the splash (until the framework is initialized) and the game.
 class StartedGame {
 public:
     /// Throws Engine::EngineContextError when the device cannot start.
@@ -26,7 +26,6 @@ public:
 
 private:
     std::unique_ptr<Engine::EngineContext> _context;
-    Engine::Subscription _gameLoad; ///< loads the game scene when the framework is ready
 };
 
 /// Runs the game with `options` until it quits; returns the process exit code.

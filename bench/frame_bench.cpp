@@ -2,6 +2,7 @@
 // of a few hundred sprites over a full-screen background, like a board with squares, a
 // pool and effects; then the real game scene (a busy board with a block being dragged),
 // the game's launch to its first drawn frame, and the memory it holds while playing.
+#include "Plinth/DataCache.h"
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
@@ -496,7 +497,8 @@ BENCHMARK(BM_LaunchToMainAndExit)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 // The game's own start-up, as `./play` runs it in a window (SDL's offscreen video driver
 // stands in for the display, frames paced by the wall clock): from main's first step to
-// the first drawn frame of the game scene restoring a saved game, with the pictures and
+// the first drawn frame of the game scene restoring a saved game (a later launch: through
+// the preloader, the consent state and the splash), with the pictures and
 // clips made in this process for the first time. Once per process, and first of all.
 void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
     if (BlockPuzzle::Art::SpriteLibrary::GetPaintMilliseconds() > 0.0) {
@@ -506,11 +508,14 @@ void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     BpTest::TempFolder folder("bp-app-startup-bench");
     {
-        // The saved game the launch restores, written by an engine of its own.
+        // The saved game the launch restores and the terms accepted on an earlier launch's
+        // consent screen, written by an engine of its own.
         Engine::ScopedLogMute mute;
         EngineContextDef def;
         def.DataFolder = folder.Path();
         EngineContext saver(std::move(def));
+        Plinth::DataCache::SetStorage(nullptr);
+        Plinth::DataCache::SaveInt("consent3_terms", 1);
         if (!SaveBusyGame()) {
             state.SkipWithError("the saved game could not be written");
             return;

@@ -240,6 +240,9 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     auto* game = gameObject->AddComponent<GameController>(std::move(services));
     scene.Game = Engine::MakeHandle(game);
 
+    if (!def.InitializeGame) {
+        return scene;
+    }
     game->Initialize(false);
     if (def.StartGame) {
         // At launch a saved game comes back as it was left, at once: only a new game plays

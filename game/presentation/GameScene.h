@@ -3,7 +3,7 @@
 // the skin's background, the board and the pool with their layout, a plain score header
 // at the top, the skins, sounds, music and particle bursts, and the game session wired to
 // all of them. With StartGame the saved game is restored and shown at once, or a new one
-// starts with its start sequence.
+// starts with its start sequence; in the app the Play state does that instead.
 //
 // Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
 // main thread. The objects belong to the scene; the services in the definition are not
@@ -42,6 +42,10 @@ struct GameSceneDef {
     IGameAnalytics* Analytics = nullptr;
     /// The game's draws; null: the process-wide source.
     IRandomSource* Random = nullptr;
+    /// Initialize the game controller (Initialize(false)) as the scene is built. False
+    /// leaves it to the app's Play state, which initializes and starts the game once the
+    /// scene has loaded; StartGame is then not read.
+    bool InitializeGame = true;
     /// Restore the saved game (no start sequence, not counted as a game) or start a new
     /// one. False leaves the session initialized with an empty board (tests, tools).
     bool StartGame = true;

@@ -112,6 +112,16 @@ public:
     void RestartGame();
     /// Shows `gameInfo` on the board, the pool and the header (also the tutorial's boards).
     void SetGameState(const GameInfo& gameInfo);
+    /// The settings state is entered: ShowSettingsScreen.
+    void EnterSettingsState();
+    /// `onSettingsClosed` runs when the settings screen closes (before it is detached); the
+    /// token unsubscribes. An empty token before Initialize.
+    [[nodiscard]] Engine::Subscription SubscribeToSettingsEvents(std::function<void()> onSettingsClosed);
+    void UnsubscribeFromSettingsEvents(Engine::Subscription& onSettingsClosed) { onSettingsClosed.Reset(); }
+    /// The result state is entered (input already blocked): counted from this call, the
+    /// board's end animation at 0.5 s, the black overlay at 2.5 s, the end-of-game
+    /// interstitial at 3 s and, when it closes (at once without one), the result screen.
+    void EnterGameResultState();
 
     // --- the pool controller's events ---------------------------------------------------
     void OnBlockTargetCellsUpdated(const IBlockView::CellViews& targetCells, const Engine::Sprite& blockSquareSprite);
@@ -152,6 +162,20 @@ public:
     // --- around the game ---------------------------------------------------------------
     /// The header's settings button: raises OnSettingsOpened.
     void OnSettingsPressed();
+    /// Input blocked while the canvas opens its settings screen (0.5 s); the settings
+    /// controller takes the view. Without a screen input comes back all the same.
+    void ShowSettingsScreen();
+
+    // --- the result sequence (EnterGameResultState) -------------------------------------
+    void ShowEndOfGameAnimation(float delay);
+    /// The GameFinished sound and the overlay's fade to a third.
+    void ShowBlackOverlay();
+    /// The end-of-game interstitial, then ShowGameResultScreen.
+    void ShowEndOfGameBanner();
+    /// Once per result: analytics, the round-finished event, the result screen with the
+    /// score and the best score, input back after 0.5 s, and 3 s later the moment the
+    /// rating prompt may ask.
+    void ShowGameResultScreen();
     /// The header's restart button: the new-game question (not during the tutorial).
     void OnRestartPressed();
     /// The new-game question's yes: input blocked; after `delay` the best score, the empty

@@ -1,6 +1,8 @@
 #pragma once
 // The game moments the session reports to analytics. The game's analytics adapter
 // implements it. Main thread only.
+#include <cstdint>
+
 namespace BlockPuzzle {
 
 class IGameAnalytics {
@@ -11,6 +13,8 @@ public:
     virtual void EventScreenChangeGame() = 0;
     /// A game's start animation begins.
     virtual void EventGameStart() = 0;
+    /// A game ended and its result screen opens, with the game's score.
+    virtual void EventGameFinish(std::int32_t score) = 0;
 };
 
 } // namespace BlockPuzzle

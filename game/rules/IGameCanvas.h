@@ -1,8 +1,9 @@
 #pragma once
 // What the game controller and the settings controller need of the game canvas: the
 // full-screen input blocker, the header view, the praise after a line clear, the revive
-// popup, the new-game question, the legal screen and sliding the settings screen out. The
-// presentation's canvas view controller implements it. Main thread only.
+// popup, the new-game question, the legal screen, the settings screen sliding in and out,
+// and the end of a game's black overlay and result screen. The presentation's canvas view
+// controller implements it. Main thread only.
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +33,18 @@ public:
     /// Slides the settings screen out over `animationTime`; the banner's settings ban is
     /// lifted at the end when `showAds`.
     virtual void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) = 0;
+    /// Opens the settings screen (made on first use), sliding in over `animationTime`; its
+    /// view lives with the canvas. Null when the canvas has no settings screen.
+    virtual ISettingsView* ShowSettingsScreen(float animationTime) = 0;
+
+    /// A black overlay fading from `startAlpha` to `endAlpha` over `tweenTime`, staying
+    /// `stayOnScreenTime` more and then hidden when `hideOnFinish`.
+    virtual void ShowBlackOverlay(float tweenTime, float startAlpha, float endAlpha, bool hideOnFinish,
+                                  float stayOnScreenTime) = 0;
+    /// The result screen with the game's score and the best score, opening over `animationTime`.
+    virtual void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) = 0;
+    /// Whether the result screen is open now.
+    virtual bool IsGameResultScreenActive() const = 0;
 };
 
 } // namespace BlockPuzzle

@@ -1,11 +1,17 @@
 // The launch a user makes with --screenshot or --headless and --frames N, through the app's
-// own start-up: after N frames the game is on screen, fresh or restored, on a phone or a
-// tablet, and the same when the outside world answers slowly (the frames wait for it).
+// own start-up. A first run stops at the consent screen until the terms are accepted; a
+// later run (terms accepted before) has the game on screen after N frames, fresh or
+// restored, on a phone or a tablet, and the same when the outside world answers slowly
+// (the frames wait for it).
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
+#include "Plinth/DataCache.h"
+#include "Plinth/Modules/Consent/OptOutCountryView.h"
+
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Board/BoardView.h"
+#include "game/presentation/Screens/UserAgreementScreenView.h"
 #include "game/rules/GameController.h"
 #include "game/rules/GameModel.h"
 #include "game/rules/SaveManager.h"
@@ -13,6 +19,7 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
@@ -54,15 +61,20 @@ protected:
         ::Firebase::RemoteConfigSource::Set("");
     }
 
-    // A running game saved by an earlier launch, as the game leaves it when it quits.
-    void SaveGameInFolder() {
+    // What an earlier launch left: the terms accepted on its consent screen and, when
+    // `withGame`, a running game saved as the game leaves it when it quits.
+    void PrepareEarlierLaunch(bool withGame) {
         Engine::EngineContextDef def;
         def.DataFolder = _folder.Path();
         def.DeviceName = "null";
         Engine::EngineContext context(std::move(def));
-        BlockPuzzle::Testing::RegisterSquareSprites();
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
-            BlockPuzzle::Testing::MakeGameInfo(SavedRows, {Shape::A, Shape::CC, Shape::DDD}, 12)));
+        Plinth::DataCache::SetStorage(nullptr);
+        Plinth::DataCache::SaveInt("consent3_terms", 1);
+        if (withGame) {
+            BlockPuzzle::Testing::RegisterSquareSprites();
+            ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
+                BlockPuzzle::Testing::MakeGameInfo(SavedRows, {Shape::A, Shape::CC, Shape::DDD}, 12)));
+        }
         Engine::Application::NotifyQuitting();
     }
 
@@ -84,12 +96,10 @@ protected:
     BpTest::TempFolder _folder{"bp-launch"};
 };
 
-TEST_P(LaunchRunTest, AfterTheFramesTheBoardIsOnScreen) {
+TEST_P(LaunchRunTest, AfterTheFramesOfALaterLaunchTheBoardIsOnScreen) {
     const LaunchCase& c = GetParam();
     Engine::ScopedLogMute mute;
-    if (c.Restored) {
-        SaveGameInFolder();
-    }
+    PrepareEarlierLaunch(c.Restored);
     std::unique_ptr<BpTest::LocalHttpServer> server;
     if (c.SlowOutsideWorld) {
         server = std::make_unique<BpTest::LocalHttpServer>([](const std::string&) {
@@ -140,20 +150,37 @@ INSTANTIATE_TEST_SUITE_P(Launches, LaunchRunTest,
                                            LaunchCase{"RestoredTabletSlowRemoteValues", true, true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(HeadlessRunTest, ANullDeviceRunOfFramesStartsTheGame) {
+// The first run: the consent screen holds the flow for as many frames as it takes; once
+// the player accepts, the splash and the game follow, and the next launch goes straight on.
+TEST(HeadlessRunTest, AFirstRunWaitsOnTheConsentScreenAndTheGameFollowsTheAccept) {
     Engine::ScopedLogMute mute;
     BpTest::TempFolder folder("bp-headless");
-    const std::vector<std::string> args = {"--data", folder.Path().string(), "--headless", "--frames", "120"};
+    const std::vector<std::string> args = {"--data", folder.Path().string(), "--headless", "--frames", "120",
+                                           "--country", "US"};
     const std::vector<std::string_view> views(args.begin(), args.end());
     const App::ParseResult parsed = App::ParseAppOptions(views, folder.Path());
     ASSERT_TRUE(parsed.Options);
     {
         App::StartedGame game(*parsed.Options);
         game.GetContext().RunFrames(parsed.Options->Frames);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name, "Consent");
+        EXPECT_NE(BlockPuzzle::UserAgreementScreenView::Instance(), nullptr);
+        EXPECT_EQ(Engine::FindObjectOfType<BlockPuzzle::GameController>(), nullptr) << "no game before the consent";
+        auto* consent = Engine::FindObjectOfType<Plinth::Modules::Consent::OptOutCountryView>();
+        ASSERT_NE(consent, nullptr) << "a player in the US gets the opt-out view";
+        consent->AcceptButtonClicked();
+        game.GetContext().RunFrames(parsed.Options->Frames);
         auto* controller = Engine::FindObjectOfType<BlockPuzzle::GameController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(controller->GetModel(), nullptr);
         EXPECT_FALSE(controller->GetModel()->GetBlockPool().GetBlocks().empty()) << "a new game has its pool";
+        Engine::Application::NotifyQuitting();
+    }
+    ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
+    {
+        App::StartedGame game(*parsed.Options);
+        game.GetContext().RunFrames(parsed.Options->Frames);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name, "Main") << "the accepted terms were kept";
         Engine::Application::NotifyQuitting();
     }
     ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));

@@ -5,10 +5,12 @@
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/rules/GameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerHandlers.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Screen.h"
 
 #include <cmath>
@@ -79,5 +81,25 @@ void GameSceneCanvas::ShowNewGamePanel(bool /*fromSettings*/, std::function<void
 void GameSceneCanvas::ShowLegalUi() { Plinth::Debug::Log("GameSceneCanvas: no legal screen in this scene"); }
 
 void GameSceneCanvas::HideSettingsScreen(ISettingsView* /*view*/, float /*animationTime*/, bool /*showAds*/) {}
+
+ISettingsView* GameSceneCanvas::ShowSettingsScreen(float /*animationTime*/) {
+    Plinth::Debug::Log("GameSceneCanvas: no settings screen in this scene");
+    return nullptr;
+}
+
+void GameSceneCanvas::ShowBlackOverlay(float /*tweenTime*/, float /*startAlpha*/, float /*endAlpha*/,
+                                       bool /*hideOnFinish*/, float /*stayOnScreenTime*/) {}
+
+void GameSceneCanvas::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
+    Plinth::Debug::LogFormat("GameSceneCanvas: no result screen in this scene (score {0}, best {1}); a new game follows",
+                             score, bestScore);
+    // What the result screen's play button would do, on the next frame: the game over's
+    // own steps finish before the new game starts.
+    Engine::CallLater(this, 0.0f, [] {
+        if (GameController* game = GameController::Instance()) {
+            game->OnPlayAgain.Raise();
+        }
+    });
+}
 
 } // namespace BlockPuzzle

@@ -2,8 +2,9 @@
 // The game scene's canvas until the screen canvas lands: the input blocker (while input is
 // not allowed every press is swallowed before it reaches a block), the plain score header,
 // the praise after a clear of two or more lines, and where the footer banner's room begins
-// for the game view's layout. It has no screens: a revive offer is answered no at once, and
-// the new-game, legal and settings requests only log. Scene component; main thread only.
+// for the game view's layout. It has no screens: a revive offer is answered no at once, the
+// new-game, legal and settings requests only log, and in place of the result screen the
+// play again follows on the next frame. Scene component; main thread only.
 #include "game/rules/IGameCanvas.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -25,6 +26,11 @@ public:
     void ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) override;
     void ShowLegalUi() override;
     void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) override;
+    ISettingsView* ShowSettingsScreen(float animationTime) override;
+    void ShowBlackOverlay(float tweenTime, float startAlpha, float endAlpha, bool hideOnFinish,
+                          float stayOnScreenTime) override;
+    void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
+    bool IsGameResultScreenActive() const override { return false; }
 
     bool IsInputAllowed() const { return _isInputAllowed; }
 

@@ -235,6 +235,21 @@ void FakeGameCanvas::HideSettingsScreen(ISettingsView* view, float animationTime
     HideSettingsCalls.push_back({view, animationTime, showAds});
 }
 
+ISettingsView* FakeGameCanvas::ShowSettingsScreen(float animationTime) {
+    ShowSettingsTimes.push_back(animationTime);
+    return ProvidesSettingsScreen ? &SettingsScreen : nullptr;
+}
+
+void FakeGameCanvas::ShowBlackOverlay(float /*tweenTime*/, float /*startAlpha*/, float endAlpha, bool /*hideOnFinish*/,
+                                      float /*stayOnScreenTime*/) {
+    BlackOverlayEndAlphas.push_back(endAlpha);
+}
+
+void FakeGameCanvas::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
+    ResultScreens.emplace_back(score, bestScore);
+    IsResultScreenOpen = true;
+}
+
 void FakeGameCanvas::ClearRecords() {
     InputCalls.clear();
     ScoreBubbles.clear();
@@ -242,6 +257,9 @@ void FakeGameCanvas::ClearRecords() {
     RevivePopups.clear();
     NewGamePanels.clear();
     HideSettingsCalls.clear();
+    ShowSettingsTimes.clear();
+    BlackOverlayEndAlphas.clear();
+    ResultScreens.clear();
     Header.CountUps.clear();
 }
 

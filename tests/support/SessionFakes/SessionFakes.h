@@ -162,6 +162,16 @@ public:
     std::vector<CountUp> CountUps;
 };
 
+class FakeSettingsView : public ISettingsView {
+public:
+    void SetActions(SettingsViewActions actions) override { Actions = std::move(actions); ++SetActionsCalls; }
+    void UpdateButtonsSounds() override { ++UpdateButtonsSoundsCalls; }
+
+    SettingsViewActions Actions;
+    int SetActionsCalls = 0;
+    int UpdateButtonsSoundsCalls = 0;
+};
+
 class FakeGameCanvas : public IGameCanvas {
 public:
     struct RevivePopup {
@@ -186,6 +196,12 @@ public:
     void ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) override;
     void ShowLegalUi() override { ++LegalUiCalls; }
     void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) override;
+    /// Opens SettingsScreen (null when ProvidesSettingsScreen is off).
+    ISettingsView* ShowSettingsScreen(float animationTime) override;
+    void ShowBlackOverlay(float tweenTime, float startAlpha, float endAlpha, bool hideOnFinish,
+                          float stayOnScreenTime) override;
+    void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
+    bool IsGameResultScreenActive() const override { return IsResultScreenOpen; }
 
     void ClearRecords();
 
@@ -198,6 +214,12 @@ public:
     std::vector<NewGamePanel> NewGamePanels;
     std::vector<HideSettingsCall> HideSettingsCalls;
     int LegalUiCalls = 0;
+    bool ProvidesSettingsScreen = true;
+    FakeSettingsView SettingsScreen;
+    std::vector<float> ShowSettingsTimes;
+    std::vector<float> BlackOverlayEndAlphas;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ResultScreens; ///< score, best score
+    bool IsResultScreenOpen = false;
 };
 
 class FakeGameView : public IGameView {
@@ -242,15 +264,6 @@ public:
     std::vector<std::pair<BraskAdType, std::string>> Bans;
 };
 
-class FakeSettingsView : public ISettingsView {
-public:
-    void SetActions(SettingsViewActions actions) override { Actions = std::move(actions); ++SetActionsCalls; }
-    void UpdateButtonsSounds() override { ++UpdateButtonsSoundsCalls; }
-
-    SettingsViewActions Actions;
-    int SetActionsCalls = 0;
-    int UpdateButtonsSoundsCalls = 0;
-};
 
 class FakeSettingsServices : public ISettingsServices {
 public:
@@ -275,9 +288,11 @@ class FakeGameAnalytics : public IGameAnalytics {
 public:
     void EventScreenChangeGame() override { ++ScreenChanges; }
     void EventGameStart() override { ++GameStarts; }
+    void EventGameFinish(std::int32_t score) override { FinishedScores.push_back(score); }
 
     int ScreenChanges = 0;
     int GameStarts = 0;
+    std::vector<std::int32_t> FinishedScores;
 };
 
 } // namespace BlockPuzzle::Testing

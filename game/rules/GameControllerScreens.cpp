@@ -1,0 +1,123 @@
+// The game controller's steps around the board that the app states start: the settings
+// screen over the game and the sequence from a game over to the result screen.
+#include "game/rules/GameController.h"
+
+#include "Plinth/Debug.h"
+#include "Plinth/EventManager.h"
+#include "game/rules/BoardController.h"
+#include "game/rules/HeaderController.h"
+#include "game/rules/IGameAds.h"
+#include "game/rules/IGameAnalytics.h"
+#include "game/rules/IGameCanvas.h"
+#include "game/rules/ISoundPlayer.h"
+#include "game/rules/ScoreManager.h"
+#include "game/rules/SettingsController.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace BlockPuzzle {
+
+namespace {
+
+// When the result sequence's steps run, counted from EnterGameResultState.
+constexpr float BlackOverlayAt = 2.5f;
+constexpr float EndOfGameBannerAt = 3.0f;
+constexpr float BlackOverlayEndAlpha = 0.33f;
+constexpr float BlackOverlayStayTime = 0.5f;
+
+} // namespace
+
+// --- settings --------------------------------------------------------------------------
+
+void GameController::EnterSettingsState() { ShowSettingsScreen(); }
+
+Engine::Subscription GameController::SubscribeToSettingsEvents(std::function<void()> onSettingsClosed) {
+    if (!_settingsController) {
+        return {};
+    }
+    return _settingsController->OnViewClosed.Subscribe(std::move(onSettingsClosed));
+}
+
+void GameController::ShowSettingsScreen() {
+    AllowUserInput(false);
+    ISettingsView* view = _services.Canvas != nullptr ? _services.Canvas->ShowSettingsScreen(SettingsPopupAnimationTime)
+                                                      : nullptr;
+    if (view != nullptr && _settingsController) {
+        _settingsController->AttachView(view);
+    }
+    Schedule(SettingsPopupAnimationTime, [this] { AllowUserInput(true); });
+}
+
+// --- result sequence -------------------------------------------------------------------
+
+void GameController::EnterGameResultState() {
+    ShowEndOfGameAnimation(DelayBeforeShowingEndOfGameAnimation);
+    Schedule(BlackOverlayAt, [this] { ShowBlackOverlay(); });
+    Schedule(EndOfGameBannerAt, [this] { ShowEndOfGameBanner(); });
+}
+
+void GameController::ShowEndOfGameAnimation(float delay) {
+    Schedule(delay, [this] {
+        if (_boardController) {
+            _boardController->ShowEndOfGameAnimation();
+        }
+    });
+}
+
+void GameController::ShowBlackOverlay() {
+    if (_services.SoundPlayer != nullptr) {
+        _services.SoundPlayer->PlaySound(Sound::GameFinished);
+    }
+    if (_services.Canvas != nullptr) {
+        _services.Canvas->ShowBlackOverlay(BlackOverlayTweenTime, 0.0f, BlackOverlayEndAlpha, true,
+                                           BlackOverlayStayTime);
+    }
+}
+
+void GameController::ShowEndOfGameBanner() {
+    IGameAds* ads = _services.Ads;
+    if (ads == nullptr || !ads->IsReady() || !ads->HasInterstitial()) {
+        ShowGameResultScreen();
+        return;
+    }
+    // The close may come after a new game started (the session serial moved on), or twice.
+    auto closed = std::make_shared<bool>(false);
+    const std::uint64_t serial = _sessionSerial;
+    ads->ShowInterstitial(InterstitialShowEvent::EndGameBeforeResults,
+                          [this, closed, serial, self = Engine::Handle<GameController>(this)] {
+                              if (!self.IsValid() || *closed || serial != _sessionSerial) {
+                                  return;
+                              }
+                              *closed = true;
+                              ShowGameResultScreen();
+                          });
+}
+
+void GameController::ShowGameResultScreen() {
+    IGameCanvas* canvas = _services.Canvas;
+    if (canvas != nullptr && canvas->IsGameResultScreenActive()) {
+        return;
+    }
+    const std::int32_t score = _model ? _model->GetHeader().CurrentScore : 0;
+    const std::int32_t best = ScoreManager::Instance().GetBestScore();
+    if (_services.Analytics != nullptr) {
+        _services.Analytics->EventGameFinish(score);
+    }
+    Plinth::EventManager::Instance().EmitGameRoundFinished();
+    AllowUserInput(false);
+    if (canvas != nullptr) {
+        canvas->ShowGameResultScreen(score, best, GameOverPopupAnimationTime);
+    }
+    Schedule(GameOverPopupAnimationTime, [this] { AllowUserInput(true); });
+    Schedule(DelayBeforeShowingRateUsPopup, [] {
+        try {
+            Plinth::EventManager::Instance().EmitOnCanDistractUser();
+        } catch (const std::exception& e) {
+            Plinth::Debug::LogErrorFormat("Exception when trying to show Rate Us popup: {0}", e.what());
+        }
+    });
+}
+
+} // namespace BlockPuzzle
