@@ -8,9 +8,16 @@
 #include "game/presentation/Board/BoardTemplates.h"
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/Effects/ParticleSystemController.h"
-#include "game/presentation/Layout/GameSceneCanvas.h"
 #include "game/presentation/Layout/GameViewController.h"
 #include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/ScreenParts.h"
+#include "Plinth/Modules/Native/Native.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiFactory.h"
 #include "game/presentation/Skins/GameSkinController.h"
 #include "game/presentation/Skins/SkinPacks.h"
 #include "game/presentation/Skins/SpriteChangeController.h"
@@ -171,6 +178,46 @@ BlockPoolView* MakePool(ISoundPlayer* sounds) {
     return pool;
 }
 
+// The UI canvas over the board: the input blocker, the black overlay, the sea wave and
+// the room for the medium rectangle (all hidden until asked for), and the legal screen's
+// template. Laid out for a 9:16 phone, following the width on phones and the height on
+// tablets.
+CanvasViewController* MakeGameCanvas() {
+    using Engine::UI::UiFactory;
+    const float match = Plinth::Modules::Native::Native::IsPhone() ? 0.0f : 1.0f;
+    Engine::UI::Canvas* uiCanvas = UiFactory::CreateCanvas("GameCanvas", 0, ScreenParts::ReferenceResolution, match);
+    Engine::GameObject* root = uiCanvas->GetGameObject();
+    auto* canvas = root->AddComponent<CanvasViewController>();
+
+    Engine::GameObject* effects = Engine::GameObject::Create("ScoreBubbles");
+    canvas->ScoreBubbleParent = effects->GetHandle();
+
+    if (Engine::UI::Image* wave = UiFactory::CreateImage(root, "SeaWave", ScreenParts::CommonSprite("Scenery/seaWave"))) {
+        Engine::UI::RectTransform* rect = wave->GetRectTransform();
+        rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        // Wider than the canvas, so its sideways sweep never shows an edge.
+        rect->SetSizeDelta({ScreenParts::ReferenceResolution.x * 1.4f, ScreenParts::ReferenceResolution.y * 0.75f});
+        wave->GetGameObject()->SetActive(false);
+        canvas->SeaWaveTransform = Engine::Handle<Engine::UI::RectTransform>(rect);
+    }
+    if (Engine::UI::RectTransform* placeholder = UiFactory::CreateRect(root, "BannerPlaceholder", {0.0f, 0.0f})) {
+        placeholder->GetGameObject()->SetActive(false);
+        canvas->BannerPlaceholder = Engine::Handle<Engine::UI::RectTransform>(placeholder);
+    }
+    if (Engine::UI::Image* overlay = UiFactory::CreateImage(root, "BlackOverlay", Engine::Color{0.0f, 0.0f, 0.0f, 0.0f})) {
+        overlay->GetRectTransform()->Stretch();
+        overlay->GetGameObject()->SetActive(false);
+        canvas->BlackOverlay = Engine::Handle<Engine::UI::Image>(overlay);
+    }
+    if (Engine::UI::Image* blocker = UiFactory::CreateBlocker(root, "UserInputBlocker")) {
+        blocker->GetGameObject()->SetActive(false);
+        canvas->UserInputBlocker = Engine::Handle<Engine::UI::Image>(blocker);
+    }
+    canvas->legalUiTemplate = &LegalUi::CreateTemplate;
+    return canvas;
+}
+
 } // namespace
 
 GameSceneObjects BuildGameScene(const GameSceneDef& def) {
@@ -198,16 +245,15 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
 
     const float top = SpriteTransformHelper::Up();
     const float headerHeight = def.HeaderHeight;
-    Engine::GameObject* canvasObject = Engine::GameObject::Create("GameCanvas");
-    auto* canvas = canvasObject->AddComponent<GameSceneCanvas>();
+    CanvasViewController* canvas = MakeGameCanvas();
     ScoreHeaderView* header =
-        ScoreHeaderView::Create(canvasObject, SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(), headerHeight, top);
+        ScoreHeaderView::Create(nullptr, SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(), headerHeight, top);
     if (header != nullptr) {
         Engine::Transform* t = header->GetTransform();
         const Engine::Vector3 at = t->GetPosition();
         t->SetPosition({at.x, at.y, HeaderZ});
     }
-    canvas->SetHeaderView(header);
+    canvas->SetHeaderView(header, header != nullptr ? header->GetGameObject() : nullptr);
     scene.Canvas = Engine::MakeHandle(canvas);
     scene.Header = Engine::MakeHandle(header);
 
@@ -216,9 +262,9 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     layout->SetBoardView(board);
     layout->SetBlockPoolView(pool);
     layout->HeaderBottomYPositionGetter = [headerHeight] { return SpriteTransformHelper::Up() - headerHeight; };
-    const Engine::Handle<GameSceneCanvas> canvasHandle(canvas);
+    const Engine::Handle<CanvasViewController> canvasHandle(canvas);
     layout->BannerTopYPositionGetter = [canvasHandle](bool getSizeOfVisibleBanner) {
-        GameSceneCanvas* sceneCanvas = canvasHandle.Get();
+        CanvasViewController* sceneCanvas = canvasHandle.Get();
         return sceneCanvas != nullptr ? sceneCanvas->GetBannerTopYPosition(getSizeOfVisibleBanner)
                                       : SpriteTransformHelper::Down();
     };

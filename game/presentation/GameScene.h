@@ -23,7 +23,7 @@ namespace BlockPuzzle {
 class BlockPoolView;
 class BoardView;
 class GameController;
-class GameSceneCanvas;
+class CanvasViewController;
 class GameSkinController;
 class GameViewController;
 class IGameAds;
@@ -64,7 +64,7 @@ struct GameSceneObjects {
     Engine::Handle<GameViewController> Layout;
     Engine::Handle<BoardView> Board;
     Engine::Handle<BlockPoolView> Pool;
-    Engine::Handle<GameSceneCanvas> Canvas;
+    Engine::Handle<CanvasViewController> Canvas;
     Engine::Handle<ScoreHeaderView> Header;
     Engine::Handle<GameSkinController> Skins;
     Engine::Handle<SoundController> Sounds;

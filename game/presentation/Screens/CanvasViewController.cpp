@@ -9,9 +9,11 @@
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/rules/GameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -152,7 +154,7 @@ void CanvasViewController::HideBlackOverlay() {
 }
 
 void CanvasViewController::ShowScoreBubbleAnimation(std::int32_t score, float animationTime) {
-    ScoreBubbleSpawner::ShowScoreBubbleAnimation(score, animationTime, GetGameObject(),
+    ScoreBubbleSpawner::ShowScoreBubbleAnimation(score, animationTime, ScoreBubbleParent.Get(),
                                                  &ScoreBubbleView::CreateTemplate);
 }
 
@@ -186,6 +188,22 @@ LegalUi* CanvasViewController::ShowLegalScreen() {
 
 void CanvasViewController::HideSettingsScreen(ISettingsView* /*view*/, float /*animationTime*/, bool /*showAds*/) {
     // No settings screen in this scene yet: nothing was opened, so nothing to close.
+}
+
+ISettingsView* CanvasViewController::ShowSettingsScreen(float /*animationTime*/) {
+    Plinth::Debug::Log("CanvasViewController: no settings screen in this scene");
+    return nullptr;
+}
+
+void CanvasViewController::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
+    Plinth::Debug::LogFormat("CanvasViewController: no result screen in this scene (score {0}, best {1}); a new game "
+                             "follows",
+                             score, bestScore);
+    Engine::CallLater(this, 0.0f, [] {
+        if (GameController* game = GameController::Instance()) {
+            game->OnPlayAgain.Raise();
+        }
+    });
 }
 
 Engine::GameObject* CanvasViewController::ShowPopupWithSeaWaveAnimation(Engine::GameObject* popup, float animationTime,

@@ -46,8 +46,8 @@ public:
     Engine::Handle<Engine::UI::RectTransform> BannerPlaceholderResultScreen;
     Engine::Handle<Engine::UI::RectTransform> Leaf;
     ScreenTemplate legalUiTemplate;
-    /// Makes a praise bubble under the canvas (Bubbles skin); empty: the skin's score object.
-    ScreenTemplate ScoreBubbleTemplate;
+    /// Where the praise after a line clear appears (a world object; null: the scene root).
+    Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
     // ---- IGameCanvas ----
     /// False brings the blocker to the front and shows it; true hides it.
@@ -59,14 +59,20 @@ public:
     void ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) override;
     void ShowLegalUi() override;
     void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) override;
+    /// No settings screen yet: null.
+    ISettingsView* ShowSettingsScreen(float animationTime) override;
+    /// Fades the black overlay from `startAlpha` to `endAlpha` over `time`; with
+    /// `hideOnFinish` it goes `stayTime` after the fade.
+    void ShowBlackOverlay(float time, float startAlpha, float endAlpha, bool hideOnFinish, float stayTime) override;
+    /// No result screen yet: what its play button does follows on the next frame, once the
+    /// game over's own steps are done, so the player is never left without a game.
+    void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
+    bool IsGameResultScreenActive() const override { return false; }
 
     bool IsInputAllowed() const;
 
     /// The legal screen made from its template (kept as the last one), or the last one made.
     LegalUi* ShowLegalScreen();
-    /// Fades the black overlay from `startAlpha` to `endAlpha` over `time`; with
-    /// `hideOnFinish` it goes `stayTime` after the fade.
-    void ShowBlackOverlay(float time, float startAlpha, float endAlpha, bool hideOnFinish, float stayTime);
     void HideBlackOverlay();
     void ShowHeader(bool show);
     void ShowBannerPlaceholder(bool show);

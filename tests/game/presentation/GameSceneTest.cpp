@@ -3,6 +3,7 @@
 #include "GameSceneTestSupport.h"
 
 #include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Skins/GameSkinController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/SaveManager.h"
@@ -33,7 +34,7 @@ int CellsWithChildren(BlockPuzzle::BoardView& board) {
 TEST(GameSceneTest, ANewGameShowsTheStartSequenceAndHandsOverAfterTwoSeconds) {
     Engine::ScopedLogMute mute;
     GameSceneFixture scene({}, true);
-    BlockPuzzle::GameSceneCanvas& canvas = *scene.Scene.Canvas.Get();
+    BlockPuzzle::CanvasViewController& canvas = *scene.Scene.Canvas.Get();
     EXPECT_FALSE(canvas.IsInputAllowed());
     EXPECT_EQ(CellsWithChildren(scene.Board()), 64) << "the board starts full of coloured squares";
     const std::vector<BlockPuzzle::BlockView*> blocks = scene.Pool().GetBlockViews();
@@ -89,7 +90,7 @@ TEST_P(GameSceneLaunchTest, ARestoredGameShowsAtOnceAndOnlyANewGameCounts) {
         ASSERT_TRUE(saves.SaveBestScore({10}));
         ASSERT_TRUE(saves.SaveGame(row.Saved));
     });
-    BlockPuzzle::GameSceneCanvas& canvas = *scene.Scene.Canvas.Get();
+    BlockPuzzle::CanvasViewController& canvas = *scene.Scene.Canvas.Get();
     const auto expectAsLeft = [&](const char* when) {
         EXPECT_TRUE(canvas.IsInputAllowed()) << when;
         EXPECT_EQ(CellsWithChildren(scene.Board()), 3) << when << ": the saved squares and no start show";

@@ -8,7 +8,7 @@
 #include "game/presentation/Blocks/BlockView.h"
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/GameScene.h"
-#include "game/presentation/Layout/GameSceneCanvas.h"
+#include "game/presentation/Screens/CanvasViewController.h"
 #include "game/rules/BlockPoolController.h"
 #include "game/rules/BoardController.h"
 #include "game/rules/GameConfig.h"

@@ -1,4 +1,4 @@
-// The game scene's canvas as the layout's measure of the footer banner, and the scene laid
+// The game scene's screen canvas as the layout's measure of the footer banner, and the scene laid
 // out with it on a phone and a tablet: the board and the pool fit between the header and
 // the banner's room, centred, nothing cut off.
 #include "../GameSceneTestSupport.h"
@@ -26,9 +26,9 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << screen.Layout.Name; }
 
-class GameSceneCanvasTest : public ::testing::TestWithParam<ScreenCase> {
+class CanvasViewControllerTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    GameSceneCanvasTest()
+    CanvasViewControllerTest()
         : _scene(PresentationTest::ConfigureScreen(GetParam().Layout, false)) {}
 
     float PixelsPerUnit() const { return Engine::Camera::GetMain()->GetPixelsPerUnit(); }
@@ -37,12 +37,12 @@ protected:
     PresentationTest::GameSceneFixture _scene;
 };
 
-TEST_P(GameSceneCanvasTest, TheBannersRoomIsItsFullHeightWhetherOrNotItShows) {
+TEST_P(CanvasViewControllerTest, TheBannersRoomIsItsFullHeightWhetherOrNotItShows) {
     const ScreenCase& screen = GetParam();
-    EXPECT_FLOAT_EQ(BlockPuzzle::GameSceneCanvas::GetFooterBannerSizeInPixels().x, static_cast<float>(screen.Layout.Width));
-    EXPECT_FLOAT_EQ(BlockPuzzle::GameSceneCanvas::GetFooterBannerSizeInPixels().y, screen.BannerPixels);
+    EXPECT_FLOAT_EQ(BlockPuzzle::CanvasViewController::GetFooterBannerSizeInPixels().x, static_cast<float>(screen.Layout.Width));
+    EXPECT_FLOAT_EQ(BlockPuzzle::CanvasViewController::GetFooterBannerSizeInPixels().y, screen.BannerPixels);
 
-    BlockPuzzle::GameSceneCanvas& canvas = *_scene.Scene.Canvas.Get();
+    BlockPuzzle::CanvasViewController& canvas = *_scene.Scene.Canvas.Get();
     const float full = canvas.GetBannerTopYPosition(false);
     EXPECT_NEAR(SpriteTransformHelper::GetAdsHeight(), screen.BannerPixels / PixelsPerUnit(), 1e-4f);
     EXPECT_NEAR(full, SpriteTransformHelper::Down(), 1e-5f);
@@ -52,7 +52,7 @@ TEST_P(GameSceneCanvasTest, TheBannersRoomIsItsFullHeightWhetherOrNotItShows) {
     EXPECT_NEAR(SpriteTransformHelper::GetAdsHeight(), 0.0f, 1e-5f);
 }
 
-TEST_P(GameSceneCanvasTest, TheBoardAndThePoolFitBetweenTheHeaderAndTheBannersRoom) {
+TEST_P(CanvasViewControllerTest, TheBoardAndThePoolFitBetweenTheHeaderAndTheBannersRoom) {
     const ScreenCase& screen = GetParam();
     _scene.SetBoard(std::vector<std::string>(8, "........"), {BlockPuzzle::Shape::A});
     _scene.Step();
@@ -76,7 +76,7 @@ TEST_P(GameSceneCanvasTest, TheBoardAndThePoolFitBetweenTheHeaderAndTheBannersRo
     EXPECT_LE(board.CellSize * 8.0f, SpriteTransformHelper::WorldSizeWidth()) << "no cell cut off at the sides";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GameSceneCanvasTest,
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasViewControllerTest,
                          ::testing::Values(ScreenCase{PresentationTest::PhoneLayout, 75.0f},
                                            ScreenCase{PresentationTest::TabletLayout, 180.0f}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
