@@ -1,6 +1,7 @@
 // Visibility bans per ad format: a ban counts once, each screen's ban is its own even with
 // the same reason, and the events come only with a real change.
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
+#include "Plinth/Modules/Advertisement/BannerAd.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,3 +68,24 @@ TEST_F(AdVisibilityBanManagerTest, TwoScreensWithTheSameReasonHoldTwoBans) {
 }
 
 } // namespace
+
+// Until the mediation layer gives them units there is no ad to show: a wanted footer or
+// medium rectangle stays wanted and hidden through bans coming and going.
+TEST_F(AdVisibilityBanManagerTest, AWantedBannerWithoutAnAdUnitNeverShows) {
+    FooterAd footer;
+    MrecAd mrec;
+    int shown = 0;
+    const Engine::Subscription onFooter = footer.OnAdShown.Subscribe([&] { ++shown; });
+    const Engine::Subscription onMrec = mrec.OnAdShown.Subscribe([&] { ++shown; });
+    EXPECT_FALSE(footer.Show());
+    EXPECT_FALSE(mrec.Show(10, 20, true));
+    EXPECT_TRUE(footer.IsWanted());
+    const auto ban = std::make_shared<const AdVisibilityBan>("Results Screen shown");
+    AdVisibilityBanManager::AddBan(BraskAdType::Banner, ban);
+    AdVisibilityBanManager::RemoveBan(BraskAdType::Banner, ban);
+    EXPECT_FALSE(footer.IsVisible());
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(footer.GetSizeInPixels(), Engine::Vector2{});
+    footer.Hide();
+    EXPECT_FALSE(footer.IsWanted());
+}
