@@ -7,7 +7,11 @@
 #include "platform/engine/DesktopServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "game/presentation/Screens/ScreenParts.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiFactory.h"
 
 namespace BlockPuzzle {
 namespace {
@@ -21,6 +25,47 @@ void HandPlayerOver() {
 }
 
 } // namespace
+
+Engine::GameObject* PrivacyPopup::CreateTemplate(Engine::GameObject* parent) {
+    using namespace ScreenParts;
+    Engine::GameObject* root = Engine::GameObject::Create("PrivacyPopup", parent);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    Engine::UI::GetRectTransform(root)->Stretch();
+    Engine::UI::UiFactory::CreateImage(root, "Dim", Engine::Color{0.0f, 0.0f, 0.0f, 0.45f})->GetRectTransform()->Stretch();
+    Engine::UI::Image* panel = Engine::UI::UiFactory::CreateImage(root, "Panel", SkinSprite("settingsBackground"));
+    panel->SetType(Engine::UI::ImageType::Sliced);
+    panel->GetRectTransform()->SetSizeDelta({900.0f, 1100.0f});
+    Engine::GameObject* content = panel->GetGameObject();
+
+    const Engine::Color ink{0.36f, 0.22f, 0.12f, 1.0f};
+    CreateLabel(content, "Title", LocalizationController::Get("privacyPopupHeader"), 80.0f, {700.0f, 120.0f},
+                {0.0f, 420.0f}, ink)
+        ->SetFontStyle(Engine::FontStyle::Bold);
+    CreateLabel(content, "MainText", LocalizationController::Get("privacyPopupMainText"), 44.0f, {760.0f, 220.0f},
+                {0.0f, 240.0f}, ink);
+    Engine::UI::Button* terms = CreateTextButton(content, "Terms", SkinSprite("buttonBGMediumBlue"),
+                                                 LocalizationController::Get("termsButtonText"), 44.0f,
+                                                 {620.0f, 130.0f}, {0.0f, 60.0f});
+    Engine::UI::Button* privacy = CreateTextButton(content, "Privacy", SkinSprite("buttonBGMediumBlue"),
+                                                   LocalizationController::Get("privacyButtonText"), 44.0f,
+                                                   {620.0f, 130.0f}, {0.0f, -100.0f});
+    Engine::UI::Text* withdrawText = CreateLabel(content, "WithdrawText",
+                                                 LocalizationController::Get("withdrawPopupContent"), 36.0f,
+                                                 {760.0f, 160.0f}, {0.0f, -250.0f}, ink);
+    Engine::UI::Button* withdraw = CreateTextButton(content, "Withdraw", SkinSprite("buttonBGMediumOrange"),
+                                                    LocalizationController::Get("withdrawButtonText"), 44.0f,
+                                                    {620.0f, 130.0f}, {0.0f, -410.0f});
+    Engine::UI::Button* close = Engine::UI::UiFactory::CreateButton(content, "Close", SkinSprite("xButton"));
+    close->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({130.0f, 130.0f});
+    close->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({390.0f, 490.0f});
+
+    auto* popup = root->AddComponent<PrivacyPopup>();
+    popup->Bind(close, terms, privacy, withdrawText, withdraw);
+    popup->Initialize();
+    return root;
+}
 
 void PrivacyPopup::Bind(Engine::UI::Button* close, Engine::UI::Button* userAgreement, Engine::UI::Button* privacy,
                         Engine::UI::Text* text, Engine::UI::Button* withdraw) {

@@ -9,6 +9,10 @@
 #include "game/presentation/Layout/ScoreHeaderView.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/PrivacyPopup.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
+#include "game/rules/GameController.h"
+#include "platform/engine/SystemLocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
@@ -148,6 +152,60 @@ TEST_F(ScreenCanvasTest, TheLegalScreenFollowsTheConsentAndItsBackButtonLeaves) 
     BlockPuzzle::LegalUi* again = Canvas().ShowLegalScreen();
     ASSERT_NE(again, nullptr) << "each opening makes a new one";
     EXPECT_NE(again->GetGameObject()->GetHandle(), screen);
+}
+
+/// Answers every question at once with its negative button ("yes" in the privacy popup).
+class AnsweringPopups final : public Plinth::Modules::NativePopups::INativePopups {
+public:
+    void Notify(const std::string&, const std::string&, const std::string&, std::function<void()>) override {}
+    void Question(const std::string& title, const std::string&, const std::string&, std::function<void()>,
+                  const std::string&, std::function<void()> onNegative) override {
+        Titles.push_back(title);
+        if (onNegative) {
+            onNegative();
+        }
+    }
+    std::vector<std::string> Titles;
+};
+
+TEST_F(ScreenCanvasTest, ThePrivacyPopupOffersAWithdrawalOnlyInEuropeAndClosesOnTheBackKey) {
+    auto popups = std::make_shared<AnsweringPopups>();
+    Plinth::Modules::NativePopups::NativePopups::SetInstance(popups);
+    for (const auto& [country, european] : {std::pair{"DE", true}, std::pair{"US", false}}) {
+        ASSERT_TRUE(Engine::SystemLocale::SetRegionOverride(country));
+        BlockPuzzle::GameController& game = _scene.Game();
+        const std::size_t handlers = game.GetBackButtonHandlersCount();
+        Engine::GameObject* root = BlockPuzzle::PrivacyPopup::CreateTemplate(Canvas().GetGameObject());
+        auto* popup = root->GetComponent<BlockPuzzle::PrivacyPopup>();
+        int withdrawn = 0;
+        int closed = 0;
+        popup->OnGDPRWithdrawn = [&] { ++withdrawn; };
+        popup->OnCloseAction = [&] { ++closed; };
+        _scene.Step();
+        Engine::GameObject* withdraw = nullptr;
+        for (auto* button : root->GetComponentsInChildren<Engine::UI::Button>(true)) {
+            if (button->GetName() == "Withdraw") {
+                withdraw = button->GetGameObject();
+            }
+        }
+        ASSERT_NE(withdraw, nullptr);
+        EXPECT_EQ(withdraw->IsActiveSelf(), european) << country;
+        EXPECT_EQ(game.GetBackButtonHandlersCount(), handlers + 1) << "its close is on the back key";
+        if (european) {
+            withdraw->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+            EXPECT_EQ(withdrawn, 1) << "the question's yes withdraws";
+            EXPECT_TRUE(game.GetDontShowInterstitialOnFocus());
+        }
+        const Engine::Handle<Engine::GameObject> handle = root->GetHandle();
+        _scene.Device().QueueKeyDown(Engine::Key::Escape);
+        _scene.Device().QueueKeyUp(Engine::Key::Escape);
+        _scene.Step();
+        EXPECT_EQ(closed, 1) << country;
+        EXPECT_FALSE(handle.IsValid());
+        EXPECT_EQ(game.GetBackButtonHandlersCount(), handlers);
+    }
+    Engine::SystemLocale::SetRegionOverride("");
+    Plinth::Modules::NativePopups::NativePopups::SetInstance(nullptr);
 }
 
 } // namespace
