@@ -18,14 +18,16 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace App {
 namespace {
 
-Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
+Engine::EngineContextDef MakeContextDef(const AppOptions& options, std::unique_ptr<Engine::IDevice> device) {
     Engine::EngineContextDef def;
     def.DataFolder = options.DataFolder;
     def.DeviceName = options.DeviceName;
+    def.Device = std::move(device);
     def.DeviceSettings.Width = options.WindowWidth;
     def.DeviceSettings.Height = options.WindowHeight;
     def.DeviceSettings.Offscreen = !options.ScreenshotFile.empty();
@@ -42,12 +44,12 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options) {
 
 } // namespace
 
-StartedGame::StartedGame(const AppOptions& options) {
+StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDevice> device) {
     // The pictures and the clips are made on worker threads while the engine and the
     // framework come up; the game scene waits for whatever is not ready when it loads.
     BlockPuzzle::Art::SpriteLibrary::StartPainting();
     BlockPuzzle::Sounds::SoundBank::Prepare();
-    _context = std::make_unique<Engine::EngineContext>(MakeContextDef(options));
+    _context = std::make_unique<Engine::EngineContext>(MakeContextDef(options, std::move(device)));
     // Runs once at load, before any module logs: logging stays on only on a debug device.
     Firebase::RemoteConfigSource::Set(!options.RemoteConfigSource.empty()
                                           ? options.RemoteConfigSource

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the engine on the chosen device, builds the scenes and runs the frame loop.
 #include "app/AppOptions.h"
+#include "platform/engine/Device.h"
 
 #include <memory>
 
@@ -16,8 +17,10 @@ namespace App {
 /// accepted), the splash (until the framework is initialized) and the game.
 class StartedGame {
 public:
-    /// Throws Engine::EngineContextError when the device cannot start.
-    explicit StartedGame(const AppOptions& options);
+    /// Throws Engine::EngineContextError when the device cannot start. A `device` given
+    /// is used instead of the one the options name, so tests can launch on a device of
+    /// their own.
+    explicit StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDevice> device = nullptr);
     ~StartedGame();
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;

@@ -3,6 +3,7 @@
 #include "Plinth/Modules/Consent/ConsentPanelView.h"
 #include "Plinth/Modules/Consent/OptInCountryView.h"
 #include "Plinth/Modules/Consent/OptOutCountryView.h"
+#include "Plinth/Modules/Localization/Components/LocalizedText.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/SimpleOpenHyperlinks.h"
 #include "game/presentation/Art/SpriteLibrary.h"
@@ -26,6 +27,7 @@ using Engine::Color;
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 using Engine::UI::TextAnchor;
+using RevizIvuvo::Localization::Components::LocalizedRichText;
 
 // The layout's design size (portrait), in canvas units.
 constexpr Vector2 ReferenceResolution{1080.0f, 1920.0f};
@@ -55,6 +57,11 @@ Engine::UI::Text* AddText(Engine::GameObject* parent, const std::string& name, V
     text->SetRichText(true);
     text->SetRaycastTarget(false);
     return text;
+}
+
+/// The localized rich text that the view fills with its key when it starts.
+Engine::Handle<LocalizedRichText> Localize(Engine::UI::Text* text) {
+    return Engine::MakeHandle(text->GetGameObject()->AddComponent<LocalizedRichText>());
 }
 
 /// A disclaimer whose links open when clicked.
@@ -89,7 +96,7 @@ OptInCountryView* MakeOptInView(Engine::GameObject* panel) {
     using RevizIvuvo::Localization::Core::LocalizationController;
     Engine::GameObject* object = AddViewObject(panel, "OptInCountryView");
     ConsentCountryViewDef def;
-    def.DisclaimerText = Engine::MakeHandle(AddDisclaimer(object, {0.0f, 150.0f}, {860.0f, 860.0f}, TextAnchor::MiddleCenter));
+    def.DisclaimerText = Localize(AddDisclaimer(object, {0.0f, 150.0f}, {860.0f, 860.0f}, TextAnchor::MiddleCenter));
     def.AcceptButton = Engine::MakeHandle(AddButton(object, "AcceptButton", "buttonBGLarge",
                                                     LocalizationController::Get("accept", "Accept"),
                                                     {0.0f, -390.0f}, {620.0f, 150.0f}, 60.0f));
@@ -102,9 +109,9 @@ OptInCountryView* MakeOptInView(Engine::GameObject* panel) {
 OptOutCountryView* MakeOptOutView(Engine::GameObject* panel) {
     Engine::GameObject* object = AddViewObject(panel, "OptOutCountryView");
     ConsentCountryViewDef def;
-    def.PromptText = Engine::MakeHandle(AddText(object, "Prompt", {0.0f, 300.0f}, {860.0f, 300.0f}, 56.0f, Ink,
-                                                TextAnchor::MiddleCenter, Engine::FontStyle::Bold));
-    def.DisclaimerText = Engine::MakeHandle(AddDisclaimer(object, {0.0f, -30.0f}, {860.0f, 300.0f}, TextAnchor::MiddleCenter));
+    def.PromptText = Localize(AddText(object, "Prompt", {0.0f, 300.0f}, {860.0f, 300.0f}, 56.0f, Ink,
+                                      TextAnchor::MiddleCenter, Engine::FontStyle::Bold));
+    def.DisclaimerText = Localize(AddDisclaimer(object, {0.0f, -30.0f}, {860.0f, 300.0f}, TextAnchor::MiddleCenter));
     def.AcceptButton = Engine::MakeHandle(
         AddButton(object, "PlayButton", "buttonBGLarge", "Play", {0.0f, -420.0f}, {620.0f, 170.0f}, 72.0f));
     return object->AddComponent<OptOutCountryView>(def);

@@ -1,13 +1,15 @@
 // The launch a user makes with --screenshot or --headless and --frames N, through the app's
-// own start-up. A first run stops at the consent screen until the terms are accepted; a
+// own start-up. A first run stops at the consent screen until the player presses accept; a
 // later run (terms accepted before) has the game on screen after N frames, fresh or
 // restored, on a phone or a tablet, and the same when the outside world answers slowly
 // (the frames wait for it).
+#include "app/AppLaunchSupport.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
 #include "Plinth/DataCache.h"
-#include "Plinth/Modules/Consent/OptOutCountryView.h"
+#include "Plinth/Modules/Consent/ASingleButtonCountryView.h"
+#include "Plinth/Modules/Consent/ConsentManager.h"
 
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Board/BoardView.h"
@@ -19,8 +21,10 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NullDevice.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/sdl/SdlEventInjector.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "support/FramePixels.h"
@@ -30,9 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,41 +156,127 @@ INSTANTIATE_TEST_SUITE_P(Launches, LaunchRunTest,
                                            LaunchCase{"RestoredTabletSlowRemoteValues", true, true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The first run: the consent screen holds the flow for as many frames as it takes; once
-// the player accepts, the splash and the game follow, and the next launch goes straight on.
-TEST(HeadlessRunTest, AFirstRunWaitsOnTheConsentScreenAndTheGameFollowsTheAccept) {
-    Engine::ScopedLogMute mute;
-    BpTest::TempFolder folder("bp-headless");
-    const std::vector<std::string> args = {"--data", folder.Path().string(), "--headless", "--frames", "120",
-                                           "--country", "US"};
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    const App::ParseResult parsed = App::ParseAppOptions(views, folder.Path());
-    ASSERT_TRUE(parsed.Options);
+// The first run, played: the consent screen holds the flow for as many frames as it takes;
+// the player presses its accept button (a pointer press and release at the centre of its
+// rectangle, through the device's own input), the splash and then the game follow with the
+// board on screen, and the next launch on the same data goes straight to play.
+struct FirstRunCase {
+    const char* Name;
+    bool Offscreen; ///< the SDL device offscreen (pixels, SDL's events); else the null device
+    const char* Country;
+    const char* AcceptButton;
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.Name; }
+
+class FirstRunTest : public ::testing::TestWithParam<FirstRunCase> {
+protected:
+    void TearDown() override { AppTest::WaitForWorkers(); }
+
+    App::AppOptions Options(const FirstRunCase& c) {
+        std::vector<std::string> args =
+            c.Offscreen ? AppTest::OffscreenArgs(_folder, 120) : std::vector<std::string>{"--headless", "--frames", "120"};
+        args.insert(args.end(), {"--country", c.Country});
+        return AppTest::ParseOptions(_folder, args);
+    }
+
+    // The scene active at the start and each one loaded after it, in order.
+    void Watch() {
+        _seen.clear();
+        Note(Engine::SceneManager::GetActiveScene());
+        _loaded = Engine::SceneManager::OnSceneLoaded().Subscribe([this](const Engine::Scene& scene) { Note(scene); });
+    }
+    void Note(const Engine::Scene& scene) {
+        if (_seen.empty() || _seen.back() != scene.Name) {
+            _seen.push_back(scene.Name);
+        }
+    }
+    static bool InMain() { return Engine::SceneManager::GetActiveScene().Name == "Main"; }
+
+    // A player's tap: pressed and released at `point` (screen points), a frame apart.
+    static void Tap(App::StartedGame& game, const FirstRunCase& c, Engine::Vector2 point) {
+        for (Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
+            if (c.Offscreen) {
+                ASSERT_TRUE(Engine::SdlEventInjector::PushPointer(phase, point));
+            } else {
+                static_cast<Engine::NullDevice&>(game.GetContext().GetDevice()).QueuePointer(phase, point);
+            }
+            game.GetContext().RunFrames(1);
+        }
+    }
+
+    BpTest::TempFolder _folder{"bp-first-run"};
+    Engine::ScopedLogMute _mute;
+    std::vector<std::string> _seen;
+    Engine::Subscription _loaded;
+};
+
+TEST_P(FirstRunTest, ThePlayerAcceptsOnTheConsentScreenAndTheGameFollowsThenTheNextLaunchGoesStraightToPlay) {
+    const FirstRunCase& c = GetParam();
+    const App::AppOptions options = Options(c);
     {
-        App::StartedGame game(*parsed.Options);
-        game.GetContext().RunFrames(parsed.Options->Frames);
+        App::StartedGame game(options);
+        Watch();
+        game.GetContext().RunFrames(options.Frames);
         EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name, "Consent");
         EXPECT_NE(BlockPuzzle::UserAgreementScreenView::Instance(), nullptr);
         EXPECT_EQ(Engine::FindObjectOfType<BlockPuzzle::GameController>(), nullptr) << "no game before the consent";
-        auto* consent = Engine::FindObjectOfType<Plinth::Modules::Consent::OptOutCountryView>();
-        ASSERT_NE(consent, nullptr) << "a player in the US gets the opt-out view";
-        consent->AcceptButtonClicked();
-        game.GetContext().RunFrames(parsed.Options->Frames);
+        auto* view = Engine::FindObjectOfType<Plinth::Modules::Consent::ASingleButtonCountryView>();
+        ASSERT_NE(view, nullptr);
+        Engine::GameObject* button = AppTest::FindChild(view->GetGameObject(), c.AcceptButton);
+        ASSERT_NE(button, nullptr) << "the country's view has its " << c.AcceptButton;
+
+        // A press beside the button is no answer.
+        const Engine::Rect rect = AppTest::ScreenRect(button);
+        Tap(game, c, {rect.x + rect.width / 2, rect.y - 12.0f});
+        game.GetContext().RunFrames(10);
+        EXPECT_FALSE(Plinth::Modules::Consent::ConsentManager::AreTermsAccepted());
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name, "Consent");
+
+        Tap(game, c, AppTest::Centre(rect));
+        EXPECT_TRUE(Plinth::Modules::Consent::ConsentManager::AreTermsAccepted());
+        ASSERT_TRUE(AppTest::RunUntil(game, InMain)) << "the flow stopped in " << _seen.back();
+        EXPECT_EQ(_seen, (std::vector<std::string>{"Preloader", "Consent", "SplashScreen", "Main"}));
+        game.GetContext().RunFrames(options.Frames);
         auto* controller = Engine::FindObjectOfType<BlockPuzzle::GameController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(controller->GetModel(), nullptr);
         EXPECT_FALSE(controller->GetModel()->GetBlockPool().GetBlocks().empty()) << "a new game has its pool";
+        auto* board = Engine::FindObjectOfType<BlockPuzzle::BoardView>();
+        ASSERT_NE(board, nullptr);
+        if (c.Offscreen) {
+            const auto frame = AppTest::CaptureFrame(game);
+            ASSERT_TRUE(frame);
+            const Engine::Sprite cell = BlockPuzzle::Art::SpriteLibrary::Find("Textures/Common/Skins/Wood/boardCellPhone");
+            ASSERT_TRUE(cell);
+            for (int index : FreeCells) {
+                EXPECT_LT(BpTest::DistanceToPicture(*frame, board->GetCellPositionByIndex(index), board->CellSize, cell),
+                          20.0)
+                    << "the board's free cell " << index << " is on screen";
+            }
+        }
+        _loaded.Reset(); // the event belongs to this launch's context
         Engine::Application::NotifyQuitting();
     }
-    ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
+    AppTest::WaitForWorkers();
     {
-        App::StartedGame game(*parsed.Options);
-        game.GetContext().RunFrames(parsed.Options->Frames);
-        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name, "Main") << "the accepted terms were kept";
+        App::StartedGame game(options);
+        Watch();
+        ASSERT_TRUE(AppTest::RunUntil(game, InMain));
+        EXPECT_EQ(std::find(_seen.begin(), _seen.end(), "Consent"), _seen.end()) << "the accepted terms were kept";
+        game.GetContext().RunFrames(10);
+        EXPECT_NE(Engine::FindObjectOfType<BlockPuzzle::BoardView>(), nullptr);
+        EXPECT_NE(Engine::FindObjectOfType<BlockPuzzle::GameController>(), nullptr);
+        _loaded.Reset();
         Engine::Application::NotifyQuitting();
     }
-    ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstRunTest,
+                         ::testing::Values(FirstRunCase{"OffscreenOptIn", true, "DE", "AcceptButton"},
+                                           FirstRunCase{"OffscreenOptOut", true, "US", "PlayButton"},
+                                           FirstRunCase{"HeadlessOptOut", false, "US", "PlayButton"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 

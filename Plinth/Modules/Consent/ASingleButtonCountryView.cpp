@@ -1,8 +1,9 @@
 #include "Plinth/Modules/Consent/ASingleButtonCountryView.h"
 
+#include "Plinth/AppDeclinations/AppDeclinationManager.h"
+#include "Plinth/Debug.h"
 #include "Plinth/Modules/Consent/ConsentManager.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
 
 namespace Plinth::Modules::Consent {
 
@@ -17,10 +18,13 @@ void ASingleButtonCountryView::AcceptButtonClicked() {
     InvokeUserInteractionEvent();
 }
 
-void ASingleButtonCountryView::SetText(const Engine::Handle<Engine::UI::Text>& target, const std::string& text) {
-    if (Engine::UI::Text* component = target.Get()) {
-        component->SetText(text);
+std::vector<std::string> ASingleButtonCountryView::LegalLinkParameters() {
+    const AppDeclinations::AppDeclinationManager* manager = AppDeclinations::AppDeclinationManager::Instance();
+    if (manager == nullptr) {
+        Debug::LogWarning("[Consent] No app configuration: the consent texts' legal links are empty");
+        return {std::string(), std::string()};
     }
+    return {manager->Android.UserAgreementLink, manager->Android.PrivacyAndPolicyLink};
 }
 
 } // namespace Plinth::Modules::Consent

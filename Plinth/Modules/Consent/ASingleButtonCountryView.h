@@ -7,11 +7,15 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine::UI {
 class Button;
-class Text;
 } // namespace Engine::UI
+
+namespace RevizIvuvo::Localization::Components {
+class LocalizedRichText;
+}
 
 namespace Plinth::Modules::Consent {
 
@@ -21,10 +25,10 @@ struct ConsentCountryViewDef {
     Engine::Handle<Engine::UI::Button> AcceptButton;
     /// Opt-in views only.
     Engine::Handle<Engine::UI::Button> NonRelevantAdsButton;
-    /// Rich text with the terms and privacy links.
-    Engine::Handle<Engine::UI::Text> DisclaimerText;
-    /// Opt-out views only.
-    Engine::Handle<Engine::UI::Text> PromptText;
+    /// The localized rich text (on the disclaimer's text object) with the terms and privacy links.
+    Engine::Handle<RevizIvuvo::Localization::Components::LocalizedRichText> DisclaimerText;
+    /// Opt-out views only: the localized rich text on the prompt's text object.
+    Engine::Handle<RevizIvuvo::Localization::Components::LocalizedRichText> PromptText;
 };
 
 class ASingleButtonCountryView : public AConsentViewComponent {
@@ -38,8 +42,9 @@ protected:
 
     /// Binds the accept button.
     void Awake() override;
-    /// Shows `text` on `target` when there is one.
-    static void SetText(const Engine::Handle<Engine::UI::Text>& target, const std::string& text);
+    /// The Android app configuration's terms link ({0}) and privacy link ({1}) of the
+    /// disclaimers; empty texts (logged) without an app configuration.
+    static std::vector<std::string> LegalLinkParameters();
 
     ConsentCountryViewDef _def;
 

@@ -1,7 +1,7 @@
 #include "Plinth/Modules/Consent/OptInCountryView.h"
 
 #include "Plinth/Modules/Consent/ConsentManager.h"
-#include "Plinth/Modules/Consent/Internal/ConsentViewText.h"
+#include "Plinth/Modules/Localization/Components/LocalizedText.h"
 #include "Plinth/UiUtility.h"
 #include "platform/engine/ui/Button.h"
 
@@ -24,8 +24,13 @@ void OptInCountryView::Awake() {
 }
 
 void OptInCountryView::Start() {
-    _disclaimerText = Internal::LocalizedViewText(DisclaimerKey, DisclaimerFallback, Internal::LegalLinkParameters());
-    SetText(_def.DisclaimerText, _disclaimerText);
+    if (auto* disclaimer = _disclaimerText.Get()) {
+        disclaimer->SetLocalizationKey(DisclaimerKey, DisclaimerFallback, LegalLinkParameters());
+    }
+}
+
+RevizIvuvo::Localization::Components::LocalizedRichText* OptInCountryView::GetDisclaimerText() const {
+    return _disclaimerText.Get();
 }
 
 void OptInCountryView::NonRelevantAdsClicked() {

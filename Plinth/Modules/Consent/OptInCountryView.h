@@ -1,8 +1,9 @@
 #pragma once
 // The consent view of opt-in countries (the European Economic Area and a few more): the
 // disclaimer with the terms and privacy links, Accept (personalised ads) and the button
-// for ads that may not be relevant (terms only). The disclaimer is set when the view
-// starts. Main thread only.
+// for ads that may not be relevant (terms only). The disclaimer is a localized rich text
+// given its key, fall-back and links when the view starts, so it follows the language from
+// then on. Main thread only.
 #include "Plinth/Modules/Consent/ASingleButtonCountryView.h"
 
 #include <string>
@@ -12,7 +13,8 @@ namespace Plinth::Modules::Consent {
 
 class OptInCountryView final : public ASingleButtonCountryView {
 public:
-    explicit OptInCountryView(ConsentCountryViewDef def = {}) : ASingleButtonCountryView(std::move(def)) {}
+    explicit OptInCountryView(ConsentCountryViewDef def = {})
+        : ASingleButtonCountryView(std::move(def)), _disclaimerText(_def.DisclaimerText) {}
 
     static constexpr const char* DisclaimerKey = "zelk_gdpr_consent_opt_in_disclaimer";
     /// Rich text; {0} the terms link, {1} the privacy link.
@@ -22,8 +24,8 @@ public:
     /// OnContinueLoading.
     void NonRelevantAdsClicked();
 
-    /// The disclaimer as set at start (empty before).
-    const std::string& GetDisclaimerText() const { return _disclaimerText; }
+    /// The disclaimer's localized rich text; null when the view was made without one.
+    RevizIvuvo::Localization::Components::LocalizedRichText* GetDisclaimerText() const;
 
 protected:
     /// Binds both buttons.
@@ -31,7 +33,7 @@ protected:
     void Start() override;
 
 private:
-    std::string _disclaimerText;
+    Engine::Handle<RevizIvuvo::Localization::Components::LocalizedRichText> _disclaimerText;
     Engine::Subscription _nonRelevantAdsClicked;
 };
 

@@ -1,6 +1,6 @@
 #include "Plinth/Modules/Consent/OptOutCountryView.h"
 
-#include "Plinth/Modules/Consent/Internal/ConsentViewText.h"
+#include "Plinth/Modules/Localization/Components/LocalizedText.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/UiUtility.h"
 
@@ -14,11 +14,21 @@ const std::string OptOutCountryView::DisclaimerFallback =
     UiUtility::HyperlinkUnderlined("Privacy Policy", "{1}");
 
 void OptOutCountryView::Start() {
-    _promptText = Internal::LocalizedViewText(
-        PromptKey, PromptFallback, {RevizIvuvo::Localization::Core::LocalizationController::GetProductName()});
-    _disclaimerText = Internal::LocalizedViewText(DisclaimerKey, DisclaimerFallback, Internal::LegalLinkParameters());
-    SetText(_def.PromptText, _promptText);
-    SetText(_def.DisclaimerText, _disclaimerText);
+    if (auto* prompt = _promptText.Get()) {
+        prompt->SetLocalizationKey(PromptKey, PromptFallback,
+                                   {RevizIvuvo::Localization::Core::LocalizationController::GetProductName()});
+    }
+    if (auto* disclaimer = _disclaimerText.Get()) {
+        disclaimer->SetLocalizationKey(DisclaimerKey, DisclaimerFallback, LegalLinkParameters());
+    }
+}
+
+RevizIvuvo::Localization::Components::LocalizedRichText* OptOutCountryView::GetPromptText() const {
+    return _promptText.Get();
+}
+
+RevizIvuvo::Localization::Components::LocalizedRichText* OptOutCountryView::GetDisclaimerText() const {
+    return _disclaimerText.Get();
 }
 
 } // namespace Plinth::Modules::Consent

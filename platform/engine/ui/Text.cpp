@@ -309,6 +309,34 @@ std::string Text::GetLinkAt(Vector2 screenPoint) const {
     return {};
 }
 
+std::vector<TextLinkRect> Text::GetLinkRects() const {
+    std::vector<TextLinkRect> rects;
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) {
+        return rects;
+    }
+    const Layout& layout = Refresh(CurrentDevice());
+    const Rect r = rect->GetRect();
+    const UiMatrix toScreen = rect->GetLocalToScreenMatrix();
+    for (const LinkBox& link : layout.Result.Links) {
+        // Text space runs down from the box's top-left; the element's own space runs up from its pivot.
+        const float left = r.x + link.Box.x;
+        const float top = r.y + r.height - link.Box.y;
+        const Vector2 corners[] = {toScreen.Apply({left, top - link.Box.height}),
+                                   toScreen.Apply({left + link.Box.width, top - link.Box.height}),
+                                   toScreen.Apply({left, top}), toScreen.Apply({left + link.Box.width, top})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vector2& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        rects.push_back({link.Id, {minX, minY, maxX - minX, maxY - minY}});
+    }
+    return rects;
+}
+
 void Text::Draw(UiDrawContext& context, Color tint) {
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr || tint.a <= 0.0f) {

@@ -36,6 +36,12 @@ enum class TextAnchor : std::uint8_t {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight
 };
+/// A link's piece on one line, where it is laid out.
+struct TextLinkRect {
+    std::string Id;
+    Rect ScreenRect; ///< screen pixels, bottom-left origin
+};
+
 enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : std::uint8_t { Truncate, Overflow };
 
@@ -84,6 +90,9 @@ public:
 
     /// The id of the link drawn at `screenPoint` (pixels), or empty.
     std::string GetLinkAt(Vector2 screenPoint) const;
+    /// Every link's pieces, one per line it spans, in reading order: the boxes GetLinkAt
+    /// answers for, as screen rectangles around them. For tools and tests.
+    std::vector<TextLinkRect> GetLinkRects() const;
 
     void Draw(UiDrawContext& context, Color tint) override;
 

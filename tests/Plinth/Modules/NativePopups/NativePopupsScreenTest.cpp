@@ -24,11 +24,7 @@ namespace {
 
 using Plinth::Modules::NativePopups::NativePopups;
 using namespace std::chrono_literals;
-
-std::uint32_t Rgb(int r, int g, int b) {
-    return (static_cast<std::uint32_t>(r) << 24) | (static_cast<std::uint32_t>(g) << 16) |
-           (static_cast<std::uint32_t>(b) << 8) | 0xFFu;
-}
+using BpTest::Rgb;
 
 class NativePopupsScreenTest : public ::testing::Test {
 protected:

@@ -92,6 +92,35 @@ TEST_F(TextTest, TheLinkUnderAPointIsFoundInScreenPixels) {
     EXPECT_EQ(_text->GetLinkAt(FromTopLeft(40.0f, 6.0f)), "") << "tags shown, not applied";
 }
 
+TEST_F(TextTest, EachLinksPieceHasTheScreenRectangleThatGetLinkAtAnswersFor) {
+    _text->SetText("go <link=\"terms\"><u>here</u></link> or <link=help>there</link>");
+    _text->SetAlignment(TextAnchor::UpperRight); // 20 canvas units to the right, 40 pixels
+    const std::vector<TextLinkRect> links = _text->GetLinkRects();
+    ASSERT_EQ(links.size(), 2u);
+    const Rect world = _rect->GetWorldRect();
+    // Fixed metrics: half a font size per character, at 2 pixels per canvas unit.
+    EXPECT_EQ(links[0].Id, "terms");
+    EXPECT_FLOAT_EQ(links[0].ScreenRect.x, world.x + 40.0f + 30.0f);
+    EXPECT_FLOAT_EQ(links[0].ScreenRect.width, 40.0f);
+    EXPECT_EQ(links[1].Id, "help");
+    EXPECT_FLOAT_EQ(links[1].ScreenRect.x, world.x + 40.0f + 110.0f);
+    EXPECT_FLOAT_EQ(links[1].ScreenRect.width, 50.0f);
+    for (const TextLinkRect& link : links) {
+        const Rect& r = link.ScreenRect;
+        EXPECT_FLOAT_EQ(r.y + r.height, world.y + world.height) << link.Id << ": on the first line, at the top";
+        EXPECT_EQ(_text->GetLinkAt({r.x + r.width / 2, r.y + r.height / 2}), link.Id);
+        EXPECT_EQ(_text->GetLinkAt({r.x - 1.0f, r.y + r.height / 2}), "") << "left of " << link.Id;
+    }
+
+    _text->SetText("<link=a>aaaa bbbb</link>");
+    _rect->SetSizeDelta({30.0f, 50.0f}); // wraps: one piece per line
+    const std::vector<TextLinkRect> wrapped = _text->GetLinkRects();
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_LT(wrapped[1].ScreenRect.y, wrapped[0].ScreenRect.y) << "the second line is lower";
+    _text->SetText("no links");
+    EXPECT_TRUE(_text->GetLinkRects().empty());
+}
+
 TEST_F(TextTest, LinksFollowTheRectangleWhenItMovesOrGrows) {
     _text->SetText("<link=a>aaaa</link> <link=b>bbbb</link>");
     _rect->SetSizeDelta({30.0f, 50.0f}); // the second word wraps

@@ -1,0 +1,92 @@
+#pragma once
+// Launching the app in a test as a user does, through its flags and start-up, on one data
+// folder per test: the options from flags, an earlier launch's accepted terms, frames run
+// until something shows, and the objects a player would look at.
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+
+#include "Plinth/DataCache.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/sdk/firebase/Internal/Worker.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace AppTest {
+
+/// The options of `args` (the data folder is given first, as the user's --data).
+inline App::AppOptions ParseOptions(const BpTest::TempFolder& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", folder.Path().string()});
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const App::ParseResult parsed = App::ParseAppOptions(views, folder.Path());
+    EXPECT_TRUE(parsed.Options) << parsed.Error;
+    return parsed.Options.value_or(App::AppOptions{});
+}
+
+/// An offscreen SDL launch of `frames` frames that could write a screenshot into `folder`.
+inline std::vector<std::string> OffscreenArgs(const BpTest::TempFolder& folder, int frames) {
+    return {"--frames", std::to_string(frames), "--screenshot", (folder.Path() / "shot.png").string()};
+}
+
+/// What an earlier launch on `folder` left when its player had accepted the terms.
+inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder) {
+    Engine::EngineContextDef def;
+    def.DataFolder = folder.Path();
+    def.DeviceName = "null";
+    Engine::EngineContext context(std::move(def));
+    Plinth::DataCache::SetStorage(nullptr);
+    Plinth::DataCache::SaveInt("consent3_terms", 1);
+    Engine::Application::NotifyQuitting();
+}
+
+/// Steps `game` until `done` holds, at most `maxFrames` frames; true when it held.
+inline bool RunUntil(App::StartedGame& game, const std::function<bool()>& done, int maxFrames = 600) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        game.GetContext().RunFrames(1);
+    }
+    return done();
+}
+
+/// The frame the SDL device drew last.
+inline std::shared_ptr<Engine::TextureData> CaptureFrame(App::StartedGame& game) {
+    return static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice()).CaptureFrame();
+}
+
+/// The first object named `name` under `root` (itself included), or null.
+inline Engine::GameObject* FindChild(Engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || root->GetName() == name) {
+        return root;
+    }
+    for (Engine::GameObject* child : root->GetChildren()) {
+        if (Engine::GameObject* found = FindChild(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The screen rectangle of a UI object, in pixels from the bottom-left.
+inline Engine::Rect ScreenRect(Engine::GameObject* object) {
+    return Engine::UI::GetRectTransform(object)->GetWorldRect();
+}
+
+inline Engine::Vector2 Centre(const Engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+/// Lets the SDK stand-ins' workers finish what a launch handed them.
+inline void WaitForWorkers() { ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20)); }
+
+} // namespace AppTest
