@@ -6,6 +6,9 @@
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/Scenes/SplashScene.h"
+#include "Plinth/Modules/NativePopups/EditorUiDialog.h"
+#include "Plinth/Modules/NativePopups/NativePopupsEditor.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Blocks/BlockPoolView.h"
 #include "game/presentation/Blocks/BlockView.h"
@@ -16,6 +19,7 @@
 #include "game/rules/GameController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/RandomSource.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
@@ -27,12 +31,14 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/sdl/SdlEventInjector.h"
+#include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Internal/UiSystem.h"
+#include "platform/engine/ui/ModalDialogView.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -362,14 +368,25 @@ BENCHMARK(BM_EngineStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iteratio
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-Engine::EngineContextDef OffscreenDef(const std::filesystem::path& folder) {
+/// The desktop phone and the tablet screens.
+struct ScreenSize {
+    int Width;
+    int Height;
+    bool Tablet;
+};
+constexpr ScreenSize Phone{Width, Height, false};
+constexpr ScreenSize Tablet{768, 1024, true};
+ScreenSize SizeArg(std::int64_t arg) { return arg != 0 ? Tablet : Phone; }
+
+Engine::EngineContextDef OffscreenDef(const std::filesystem::path& folder, ScreenSize size = Phone) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineContextDef def;
     def.DataFolder = folder;
     def.DeviceName = "sdl";
     def.DeviceSettings.Offscreen = true;
-    def.DeviceSettings.Width = Width;
-    def.DeviceSettings.Height = Height;
+    def.DeviceSettings.Width = size.Width;
+    def.DeviceSettings.Height = size.Height;
+    def.Application.Device = size.Tablet ? DeviceClass::Tablet : DeviceClass::Phone;
     def.Prefs = PrefsStorage::Memory;
     return def;
 }
@@ -399,9 +416,9 @@ bool SaveBusyGame() {
 /// random source; the session is initialized and idle until a game state is set.
 class GameSceneRun {
 public:
-    GameSceneRun()
+    explicit GameSceneRun(ScreenSize size = Phone)
         : _folder("bp-game-frame-bench"),
-          _context(std::make_unique<EngineContext>(OffscreenDef(_folder.Path()))),
+          _context(std::make_unique<EngineContext>(OffscreenDef(_folder.Path(), size))),
           _remote(BlockPuzzle::Testing::MakeRemoteConfig(BlockPuzzle::Testing::ShippedRemoteDefaults())),
           _random(7) {
         BlockPuzzle::GameSceneDef def;
@@ -431,6 +448,7 @@ public:
 
     SdlDevice& Device() { return static_cast<SdlDevice&>(_context->GetDevice()); }
     const DrawList& LastFrame() { return _context->GetState().Systems.Frame; }
+    EngineContext& Context() { return *_context; }
 
     BlockPuzzle::GameSceneObjects Scene;
 
@@ -620,6 +638,229 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- the app's screens and popups -------------------------------------------------------
+
+/// Microseconds per frame of `frames` calls of `step`.
+template <class Step>
+double FrameMicros(int frames, Step&& step) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        step();
+    }
+    const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - begin;
+    return time.count() / frames;
+}
+
+/// The shares of the last frame, measured apart: the UI's own pass (layout, placement and
+/// its quads, on a copy of the frame's list) and the device's draw of the whole list.
+void AddFrameShares(benchmark::State& state, EngineContext& context) {
+    Engine::EngineState& engineState = context.GetState();
+    auto& device = static_cast<SdlDevice&>(context.GetDevice());
+    const DrawList& frame = engineState.Systems.Frame;
+    DrawList scratch = frame;
+    state.counters["ui_pass_us"] = FrameMicros(100, [&] {
+        scratch.Quads.clear();
+        Engine::UI::Detail::LayoutAndDraw(engineState, scratch);
+    });
+    state.counters["draw_only_us"] = FrameMicros(30, [&] {
+        device.Invalidate();
+        device.DrawFrame(frame);
+    });
+    state.counters["quads"] = static_cast<double>(frame.Quads.size());
+}
+
+/// Presses at `at` and releases away from it in turn, one pointer event a frame: the
+/// control under `at` shows its pressed tint every other frame and is never clicked.
+class PressInTurn {
+public:
+    explicit PressInTurn(Engine::Vector2 at) : _at(at) {}
+    void Next() {
+        Engine::SdlEventInjector::PushPointer(_down ? Engine::PointerPhase::Up : Engine::PointerPhase::Down,
+                                              _down ? Engine::Vector2{2.0f, 2.0f} : _at);
+        _down = !_down;
+    }
+
+private:
+    Engine::Vector2 _at;
+    bool _down = false;
+};
+
+/// The centre of an active button of that name, in screen pixels (y up); none: (-1, -1).
+Engine::Vector2 ButtonCentre(const std::string& name) {
+    for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->GetGameObject()->GetName() == name && button->IsActiveAndEnabled()) {
+            const Engine::Rect r = Engine::UI::GetRectTransform(button->GetGameObject())->GetWorldRect();
+            return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        }
+    }
+    return {-1.0f, -1.0f};
+}
+
+/// A first launch of the app up to its consent screen, on the offscreen device: the app's
+/// own start-up, states and scene ("US": the opt-out view with its rich-text disclaimer
+/// over the soft shade, on the wood background).
+class ConsentRun {
+public:
+    explicit ConsentRun(ScreenSize size) : _folder("bp-consent-bench") {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        App::AppOptions options;
+        options.DataFolder = _folder.Path();
+        options.WindowWidth = size.Width;
+        options.WindowHeight = size.Height;
+        options.Tablet = size.Tablet;
+        options.Country = "US";
+        options.ScreenshotFile = _folder.Path() / "unused.png"; // the offscreen device; never written here
+        options.Frames = 120; // each waits for the outside world's answers: the screen is settled after them
+        _game = std::make_unique<App::StartedGame>(options);
+        _game->GetContext().RunFrames(options.Frames);
+    }
+    ~ConsentRun() {
+        Engine::Application::NotifyQuitting();
+        _game.reset();
+        ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
+    }
+    ConsentRun(const ConsentRun&) = delete;
+    ConsentRun& operator=(const ConsentRun&) = delete;
+
+    EngineContext& Context() { return _game->GetContext(); }
+    SdlDevice& Device() { return static_cast<SdlDevice&>(Context().GetDevice()); }
+    bool OnConsentScreen() const { return Engine::SceneManager::GetActiveScene().Name == "Consent"; }
+
+private:
+    BpTest::TempFolder _folder; // outlives the game
+    std::unique_ptr<App::StartedGame> _game;
+};
+
+// A frame of the consent screen (arguments: changing, tablet): 0, nothing changed (the
+// device skips the frame already on screen); 1, its play button is pressed and released
+// away in turn, so every frame draws the button's pressed tint or takes it off.
+void BM_ConsentScreenFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const bool changing = state.range(0) != 0;
+    ConsentRun run(SizeArg(state.range(1)));
+    const Engine::Vector2 play = ButtonCentre("PlayButton");
+    if (!run.OnConsentScreen() || play.x < 0.0f) {
+        state.SkipWithError("the first launch did not stop on the consent screen with its play button");
+        return;
+    }
+    PressInTurn press(play);
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        if (changing) {
+            press.Next();
+        }
+        run.Context().StepFrame();
+    }
+    if (!run.OnConsentScreen()) {
+        state.SkipWithError("the consent screen was left during the measurement");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_ConsentScreenFrame)
+    ->ArgNames({"changing", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame of the splash screen (arguments: drawn, tablet): its picture stretched over the
+// screen, quiet (0) or drawn again in full every frame (1).
+void BM_SplashScreenFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const bool drawn = state.range(0) != 0;
+    BpTest::TempFolder folder("bp-splash-bench");
+    EngineContext context(OffscreenDef(folder.Path(), SizeArg(state.range(1))));
+    BlockPuzzle::Art::SpriteLibrary::StartPainting();
+    App::BuildSplashScene();
+    context.RunFrames(3);
+    auto& device = static_cast<SdlDevice&>(context.GetDevice());
+    for (auto _ : state) {
+        if (drawn) {
+            device.Invalidate();
+        }
+        context.StepFrame();
+    }
+    AddFrameShares(state, context);
+}
+BENCHMARK(BM_SplashScreenFrame)
+    ->ArgNames({"drawn", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// A native question popup (the engine-drawn dialog the popups module shows where no native
+// one exists) open over the game scene with a busy board (arguments: mode, tablet). Mode
+// 0: nothing changes; 1: its first button is pressed and released away in turn; 2: the
+// popup opens and closes in turn (every other frame is the frame it appears in).
+// no_popup_*_us: the same scene without the popup, measured first in the same run, quiet
+// and drawn in full every frame.
+void BM_PopupFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const std::int64_t mode = state.range(0);
+    GameSceneRun run(SizeArg(state.range(1)));
+    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Step(30);
+    state.counters["no_popup_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
+    state.counters["no_popup_drawn_us"] = FrameMicros(50, [&] {
+        run.Device().Invalidate();
+        run.Step();
+    });
+
+    Plinth::Modules::NativePopups::NativePopupsEditor popups;
+    auto open = [&popups] {
+        popups.Question("Leave the game?", "Your board is saved and waits for you.", "Yes", {}, "No", {});
+    };
+    open();
+    run.Step(3);
+    auto* dialog = Plinth::Modules::NativePopups::EditorUiDialog::Instance();
+    Engine::GameObject* button = dialog != nullptr && dialog->GetView() != nullptr ? dialog->GetView()->GetButton(0) : nullptr;
+    if (button == nullptr || !dialog->IsOpen()) {
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    const Engine::Rect r = Engine::UI::GetRectTransform(button)->GetWorldRect();
+    PressInTurn press({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        if (mode == 1) {
+            press.Next();
+        } else if (mode == 2) {
+            if (dialog->IsOpen()) {
+                dialog->Close();
+            } else {
+                open();
+            }
+        }
+        run.Step();
+    }
+    if (mode == 2 && !dialog->IsOpen()) {
+        open();
+        run.Step();
+    }
+    if (!dialog->IsOpen()) {
+        state.SkipWithError("the popup closed during the measurement");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_PopupFrame)
+    ->ArgNames({"mode", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -147,7 +147,6 @@ void Text::SetBestFitSizes(float minSize, float maxSize) {
 }
 
 const Text::Layout& Text::Refresh(IDevice* device) const {
-    Layout& layout = *_layout;
     const RectTransform* rect = GetRectTransform();
     Vector2 size;
     float scale = 1.0f;
@@ -156,6 +155,11 @@ const Text::Layout& Text::Refresh(IDevice* device) const {
         size = {r.width, r.height};
         scale = rect->GetScaleFactor();
     }
+    return Refresh(device, size, scale);
+}
+
+const Text::Layout& Text::Refresh(IDevice* device, Vector2 size, float scale) const {
+    Layout& layout = *_layout;
     const bool fonts = device != nullptr && device->HasText();
     if (layout.ResultVersion == layout.Version && layout.BoxSize == size && layout.Scale == scale &&
         layout.UsedFonts == fonts) {
@@ -343,7 +347,9 @@ void Text::Draw(UiDrawContext& context, Color tint) {
         return;
     }
     IDevice& device = context.GetDevice();
-    Refresh(&device);
+    // The walk placed the element already: no climb through the parents for its box.
+    const Rect r = context.GetLocalRect(*rect);
+    Refresh(&device, {r.width, r.height}, context.GetScaleFactor(*rect));
     if (_layout->PixelsStale) {
         RenderPixels(device);
     }
@@ -352,7 +358,6 @@ void Text::Draw(UiDrawContext& context, Color tint) {
     }
     // The picture's box is kept in text space (down from the top-left), so a moved pivot
     // only moves the quad.
-    const Rect r = context.GetLocalRect(*rect);
     const Rect& box = _layout->PictureBox;
     const Rect local{r.x + box.x, r.y + r.height - box.y - box.height, box.width, box.height};
     context.AddQuad(*rect, _layout->Picture, Rect{}, local, tint);

@@ -101,6 +101,8 @@ private:
 
     /// The layout for the element's current size and scale, remade when stale.
     const Layout& Refresh(IDevice* device) const;
+    /// The same for a box of `size` canvas units at `scale` pixels a unit, known by the caller.
+    const Layout& Refresh(IDevice* device, Vector2 size, float scale) const;
     const std::vector<RichTextRun>& Runs() const;
     TextLayoutSettings Settings() const;
     void RenderPixels(IDevice& device);

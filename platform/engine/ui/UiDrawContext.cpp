@@ -49,10 +49,12 @@ void UiDrawContext::PopClip() {
     }
 }
 
-void UiDrawContext::SetCurrentElement(const RectTransform* element, Rect localRect, const UiMatrix& toScreen) {
+void UiDrawContext::SetCurrentElement(const RectTransform* element, Rect localRect, const UiMatrix& toScreen,
+                                      float scaleFactor) {
     _element = element;
     _elementRect = localRect;
     _elementToScreen = toScreen;
+    _elementScaleFactor = scaleFactor;
 }
 
 Rect UiDrawContext::GetLocalRect(const RectTransform& element) const {
@@ -61,6 +63,10 @@ Rect UiDrawContext::GetLocalRect(const RectTransform& element) const {
 
 UiMatrix UiDrawContext::GetLocalToScreen(const RectTransform& element) const {
     return &element == _element ? _elementToScreen : element.GetLocalToScreenMatrix();
+}
+
+float UiDrawContext::GetScaleFactor(const RectTransform& element) const {
+    return &element == _element ? _elementScaleFactor : element.GetScaleFactor();
 }
 
 void UiDrawContext::AddSolid(const RectTransform& element, Rect localRect, Color color) {

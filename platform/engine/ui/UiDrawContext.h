@@ -39,6 +39,8 @@ public:
     Rect GetLocalRect(const RectTransform& element) const;
     /// Where `element`'s own space lands in screen pixels this frame.
     UiMatrix GetLocalToScreen(const RectTransform& element) const;
+    /// Canvas units to screen pixels for `element` (its canvas's scale factor).
+    float GetScaleFactor(const RectTransform& element) const;
 
     IDevice& GetDevice() { return _device; }
     /// The shared opaque white texture.
@@ -50,9 +52,9 @@ public:
     bool HasClip() const { return !_clips.empty(); }
     Rect GetClip() const { return _clips.empty() ? Rect{} : _clips.back(); }
     void ClearClips() { _clips.clear(); }
-    /// For the UI's draw walk: the element drawing now and its placement, so its quads
-    /// need no climb through the parents.
-    void SetCurrentElement(const RectTransform* element, Rect localRect, const UiMatrix& toScreen);
+    /// For the UI's draw walk: the element drawing now, its placement and its canvas's scale
+    /// factor, so its quads and its text need no climb through the parents.
+    void SetCurrentElement(const RectTransform* element, Rect localRect, const UiMatrix& toScreen, float scaleFactor);
 
 private:
     DrawList& _list;
@@ -61,6 +63,7 @@ private:
     const RectTransform* _element = nullptr;
     Rect _elementRect;
     UiMatrix _elementToScreen;
+    float _elementScaleFactor = 1.0f;
 };
 
 } // namespace Engine::UI

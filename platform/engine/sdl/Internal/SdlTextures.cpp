@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/FrameGeometry.h"
+#include "platform/engine/sdl/Internal/SdlDirect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,8 @@ SdlTextures::Entry* SdlTextures::Find(const std::shared_ptr<const TextureData>& 
         } else {
             entry.Opaque = std::all_of(texture->Pixels.begin(), texture->Pixels.end(),
                                        [](std::uint32_t rgba) { return (rgba & 0xFFu) == 0xFFu; });
+            entry.Clear = !entry.Opaque && std::all_of(texture->Pixels.begin(), texture->Pixels.end(),
+                                                       [](std::uint32_t rgba) { return (rgba & 0xFFu) == 0u; });
         }
         found = _entries.emplace(key, entry).first;
     }
@@ -196,8 +199,13 @@ SDL_Surface* SdlTextures::GetTintedSurface(const std::shared_ptr<const TextureDa
     return oldest->Surface;
 }
 
+bool SdlTextures::IsClear(const std::shared_ptr<const TextureData>& texture) {
+    const Entry* entry = Find(texture);
+    return entry != nullptr && entry->Clear;
+}
+
 SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                           int width, int height) {
+                                           int width, int height, std::uint32_t tint) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
         return nullptr;
     }
@@ -208,16 +216,16 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
     ++_uses;
     ScaledSurface* oldest = &entry->Scaled[0];
     for (ScaledSurface& t : entry->Scaled) {
-        if (t.LastUse != 0 && t.Width == width && t.Height == height && t.Source.x == source.x &&
+        if (t.LastUse != 0 && t.Width == width && t.Height == height && t.Tint == tint && t.Source.x == source.x &&
             t.Source.y == source.y && t.Source.w == source.w && t.Source.h == source.h) {
             t.LastUse = _uses;
             if (t.Surface == nullptr) {
-                t.Surface = MakeScaledSurface(*texture, *entry, source, width, height);
-                // The stretched upload drew the picture at this size until now; kept only
+                t.Surface = MakeScaledSurface(*texture, source, width, height, tint);
+                // The renderer's upload drew the picture at this size until now; kept only
                 // while something else in the frame still draws with it.
-                if (t.Surface != nullptr &&
-                    entry->UsedIn[static_cast<std::size_t>(TextureUse::Stretched)] != _drawnFrames) {
-                    FreeUpload(*entry, TextureUse::Stretched);
+                const TextureUse use = tint != 0xFFFFFFFFu ? TextureUse::Tinted : TextureUse::Stretched;
+                if (t.Surface != nullptr && entry->UsedIn[static_cast<std::size_t>(use)] != _drawnFrames) {
+                    FreeUpload(*entry, use);
                 }
             }
             return t.Surface;
@@ -230,12 +238,12 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
     if (oldest->Surface != nullptr) {
         SDL_FreeSurface(oldest->Surface);
     }
-    *oldest = ScaledSurface{source, width, height, nullptr, _uses};
+    *oldest = ScaledSurface{source, width, height, tint, nullptr, _uses};
     return nullptr;
 }
 
-SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source,
-                                            int width, int height) {
+SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, const SDL_Rect& source, int width,
+                                            int height, std::uint32_t tint) {
     // Scaled from the picture's own pixels, in their own order, straight into the copy's
     // pixels, which are then turned to the frame's order in place: the filter treats every
     // channel alike, and no converted copy of the whole picture is made on the way.
@@ -259,10 +267,17 @@ SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, Entry& e
         SDL_FreeSurface(scaled);
         return nullptr;
     }
+    // The copy's own opacity, not the picture's: the middle of a panel with round corners
+    // is opaque, and an opaque copy is copied without blending.
+    bool opaque = true;
     for (int y = 0; y < height; ++y) {
-        ConvertRow(Row(scaled, y), Row(scaled, y), static_cast<std::size_t>(width), 0xFFFFFFFFu);
+        std::uint32_t* row = Row(scaled, y);
+        ConvertRow(row, row, static_cast<std::size_t>(width), tint);
+        for (int x = 0; x < width; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFFu;
+        }
     }
-    SDL_SetSurfaceBlendMode(scaled, entry.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(scaled, 1);
     return scaled;
 }
@@ -335,47 +350,86 @@ std::size_t SdlTextures::GetUploadCount() const {
     return count;
 }
 
+namespace {
+
+// A quad over whole pixels: the rectangle the renderer would cover.
+bool WholePixels(const DrawQuad& q, SDL_Rect& out) {
+    const float values[4] = {q.X, q.Y, q.Width, q.Height};
+    for (const float v : values) {
+        if (!(std::abs(v) < 1e7f) || std::floor(v) != v) {
+            return false;
+        }
+    }
+    out = {static_cast<int>(q.X), static_cast<int>(q.Y), static_cast<int>(q.Width), static_cast<int>(q.Height)};
+    return true;
+}
+
+// A one-pixel picture's colour under the quad's tint, as SDL's colour and alpha modulation make it.
+std::uint32_t SolidColor(std::uint32_t pixel, const DrawQuad& q) {
+    const std::uint32_t r = (pixel >> 24) * q.R / 255u;
+    const std::uint32_t g = ((pixel >> 16) & 0xFFu) * q.G / 255u;
+    const std::uint32_t b = ((pixel >> 8) & 0xFFu) * q.B / 255u;
+    const std::uint32_t a = (pixel & 0xFFu) * q.A / 255u;
+    return (r << 24) | (g << 16) | (b << 8) | a;
+}
+
+} // namespace
+
 void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& frame) {
     SDL_Surface* target = textures.GetFrameSurface();
     bool queued = true; // the frame's clear may still wait in the renderer's queue
+    // Direct drawing onto the frame's surface comes after what the renderer holds.
+    auto direct = [&] {
+        if (queued) {
+            SDL_RenderFlush(renderer);
+            queued = false;
+        }
+    };
     for (const DrawQuad& q : frame.Quads) {
-        if (q.Texture == nullptr || !*q.Texture) {
+        if (q.Texture == nullptr || !*q.Texture || q.A == 0) {
             continue;
         }
-        const PixelRect pixels = SourcePixels(q.Source, **q.Texture);
+        const TextureData& picture = **q.Texture;
+        // A plain colour (a dim background, a blocker): filled, not a one-pixel picture scaled.
+        SDL_Rect area;
+        if (target != nullptr && q.Angle == 0.0f && picture.Width == 1 && picture.Height == 1 &&
+            picture.Pixels.size() == 1 && WholePixels(q, area)) {
+            direct();
+            if (BlendFill(target, area, SolidColor(picture.Pixels[0], q))) {
+                continue;
+            }
+        }
+        const PixelRect pixels = SourcePixels(q.Source, picture);
         const SDL_Rect src{pixels.X, pixels.Y, pixels.Width, pixels.Height};
         const bool turned = q.Angle != 0.0f || q.FlipX || q.FlipY;
         const bool tinted = (q.R & q.G & q.B & q.A) != 0xFF;
         const bool ownSize = !turned && q.Width == static_cast<float>(src.w) && q.Height == static_cast<float>(src.h);
         const TextureUse use = tinted ? TextureUse::Tinted : (ownSize ? TextureUse::Plain : TextureUse::Stretched);
+        const std::uint32_t tint = (std::uint32_t{q.R} << 24) | (std::uint32_t{q.G} << 16) |
+                                   (std::uint32_t{q.B} << 8) | q.A;
+        if (textures.IsClear(*q.Texture)) {
+            continue; // draws nothing
+        }
         // A picture drawn steadily at another size is copied from a copy scaled once: the
         // software renderer's scaled, blended copy costs several times a plain one.
-        if (target != nullptr && !turned && !tinted && !ownSize) {
+        if (target != nullptr && !turned && !ownSize) {
             const int w = static_cast<int>(std::lround(q.Width));
             const int h = static_cast<int>(std::lround(q.Height));
-            if (SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h)) {
-                if (queued) {
-                    SDL_RenderFlush(renderer);
-                    queued = false;
-                }
+            if (SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h, tint)) {
+                direct();
                 SDL_Rect dst{static_cast<int>(std::lround(q.X)), static_cast<int>(std::lround(q.Y)), w, h};
-                SDL_BlitSurface(scaled, nullptr, target, &dst);
+                Blit(scaled, nullptr, target, &dst);
                 continue;
             }
         }
         if (target != nullptr && ownSize) {
-            const std::uint32_t tint = (std::uint32_t{q.R} << 24) | (std::uint32_t{q.G} << 16) |
-                                       (std::uint32_t{q.B} << 8) | q.A;
             SDL_Surface* surface =
                 tinted ? textures.GetTintedSurface(*q.Texture, tint) : textures.GetSurface(*q.Texture);
             if (surface != nullptr) {
-                if (queued) {
-                    SDL_RenderFlush(renderer); // keep the order: what the renderer holds goes first
-                    queued = false;
-                }
+                direct();
                 SDL_Rect dst{static_cast<int>(q.X), static_cast<int>(q.Y), src.w, src.h};
                 SDL_Rect from = src;
-                SDL_BlitSurface(surface, &from, target, &dst);
+                Blit(surface, &from, target, &dst);
             }
             continue;
         }

@@ -12,9 +12,12 @@
 // A tinted copy at its own size is blitted from a surface with the tint already applied;
 // the last few tints of each texture are kept (a steady tint costs nothing after its first
 // frame; a fade makes one surface per frame while it runs). A picture drawn at a steady
-// size other than its own is blitted from a copy scaled once; its stretched upload drew
-// only the first frame at that size and is given up once the copy exists. Copies are
-// made from the picture's pixels as they come, with no converted picture kept beside.
+// size other than its own, with a steady tint, is blitted from a copy scaled (and tinted)
+// once: the nine parts of a sliced panel or button, pressed or not, cost plain copies;
+// the upload that drew only the first frame at that size is given up once the copy
+// exists. A one-pixel picture stretched over an area is filled as a plain colour
+// (SdlFill), and a quad of alpha 0 or of a fully transparent picture is skipped. Copies
+// are made from the picture's pixels as they come, with no converted picture kept beside.
 #include "platform/engine/DrawList.h"
 #include "platform/engine/sdl/SdlDevice.h"
 
@@ -46,11 +49,14 @@ public:
     SDL_Surface* GetSurface(const std::shared_ptr<const TextureData>& texture);
     /// The same with every pixel multiplied by `tint` (0xRRGGBBAA).
     SDL_Surface* GetTintedSurface(const std::shared_ptr<const TextureData>& texture, std::uint32_t tint);
-    /// A copy of `source` (a region of `texture`) scaled once to `width` x `height`, for
-    /// pictures drawn at a steady size other than their own. Null on the first request of a
-    /// size (a size seen once, as in a zoom, is not worth a copy) or when it cannot be made.
+    /// A copy of `source` (a region of `texture`) scaled once to `width` x `height` and
+    /// multiplied by `tint` (0xRRGGBBAA), for pictures drawn at a steady size other than
+    /// their own. Null on the first request of a size and tint (a size seen once, as in a
+    /// zoom or a fade, is not worth a copy) or when it cannot be made.
     SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                  int width, int height);
+                                  int width, int height, std::uint32_t tint);
+    /// True when every pixel of `texture` is fully transparent (it draws nothing).
+    bool IsClear(const std::shared_ptr<const TextureData>& texture);
     /// The frame's surface, or null.
     SDL_Surface* GetFrameSurface() const { return _frame; }
     /// Points direct copies at a new frame surface (the frame was remade).
@@ -76,12 +82,14 @@ private:
         SDL_Surface* Surface = nullptr;
         std::uint64_t LastUse = 0;
     };
-    // Enough for every piece of a nine-sliced picture, and a few sizes of a square.
-    static constexpr std::size_t ScaledKept = 16;
+    // Enough for the nine pieces of a sliced picture at a few sizes or tints (a button
+    // normal and pressed, panels of two sizes), and a few sizes of a square.
+    static constexpr std::size_t ScaledKept = 36;
     struct ScaledSurface {
         SDL_Rect Source{};
         int Width = 0;
         int Height = 0;
+        std::uint32_t Tint = 0xFFFFFFFFu;
         SDL_Surface* Surface = nullptr; ///< null until the size was asked for twice
         std::uint64_t LastUse = 0;
     };
@@ -93,13 +101,14 @@ private:
         std::array<TintedSurface, TintsKept> Tinted{}; ///< for tinted direct copies, the latest tints
         std::array<ScaledSurface, ScaledKept> Scaled{}; ///< for scaled direct copies, the latest sizes
         bool Opaque = false;
+        bool Clear = false;                 ///< every pixel fully transparent
         bool Failed = false;                ///< bad pixels or a failed upload; logged once
         std::uint64_t LastDrawn = 0;        ///< the drawn frame that last used it
     };
     Entry* Find(const std::shared_ptr<const TextureData>& texture);
     SDL_Surface* MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint);
-    SDL_Surface* MakeScaledSurface(const TextureData& texture, Entry& entry, const SDL_Rect& source, int width,
-                                   int height);
+    SDL_Surface* MakeScaledSurface(const TextureData& texture, const SDL_Rect& source, int width, int height,
+                                   std::uint32_t tint);
     SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);
     static void Free(Entry& entry);
     static void FreeUpload(Entry& entry, TextureUse use);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/FrameGeometry.h"
+#include "platform/engine/sdl/Internal/SdlDirect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,20 @@ bool SdlVideo::Resize(int width, int height, bool& failed) {
 }
 
 void SdlVideo::BeginFrame(Color clear) {
+    if (_surface != nullptr) {
+        // Straight onto the frame (SDL's own clear writes past the cache), the whole of it
+        // as the renderer's clear does; the clip rectangle stays as the renderer left it.
+        SDL_Rect clip;
+        SDL_GetClipRect(_surface, &clip);
+        SDL_SetClipRect(_surface, nullptr);
+        const std::uint32_t rgba = (std::uint32_t{ToByte(clear.r)} << 24) | (std::uint32_t{ToByte(clear.g)} << 16) |
+                                   (std::uint32_t{ToByte(clear.b)} << 8) | 0xFFu;
+        const bool filled = BlendFill(_surface, {0, 0, _surface->w, _surface->h}, rgba);
+        SDL_SetClipRect(_surface, &clip);
+        if (filled) {
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(_renderer);

@@ -40,6 +40,7 @@ struct UiNode {
     // Worked out every frame, after layout:
     ElementFrame Frame;
     float Alpha = 1.0f;              ///< product of the canvas groups' alphas
+    float ScaleFactor = 1.0f;        ///< canvas units to pixels: the root canvas's, for every node
     bool BlocksRaycasts = true;
     bool HasClip = false;
     Engine::Rect Clip;                       ///< screen pixels, when HasClip

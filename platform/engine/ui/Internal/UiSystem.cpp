@@ -141,7 +141,8 @@ void PlaceNodes(UiState& ui) {
         const UiNode* parent = node.Parent >= 0 ? &ui.Nodes[static_cast<std::size_t>(node.Parent)] : nullptr;
         if (parent == nullptr) {
             node.Canvas->SyncRootRect();
-            node.Frame = RootCanvasFrame(node.Canvas->GetScaleFactor());
+            node.ScaleFactor = node.Canvas->GetScaleFactor();
+            node.Frame = RootCanvasFrame(node.ScaleFactor);
             node.Alpha = 1.0f;
             node.BlocksRaycasts = true;
             node.HasClip = false;
@@ -149,6 +150,7 @@ void PlaceNodes(UiState& ui) {
         } else {
             node.Frame = node.Rect != nullptr ? PlaceChild(*node.Rect, parent->Frame) : parent->Frame;
             node.Alpha = parent->Alpha;
+            node.ScaleFactor = parent->ScaleFactor; // a nested canvas takes its root's
             node.BlocksRaycasts = parent->BlocksRaycasts;
             node.HasClip = parent->HasClip;
             node.Clip = parent->Clip;
@@ -279,7 +281,7 @@ void LayoutAndDraw(EngineState& state, DrawList& frame) {
             if (node.HasClip) {
                 context.PushClip(node.Clip);
             }
-            context.SetCurrentElement(node.Rect, node.Frame.Local, node.Frame.ToScreen);
+            context.SetCurrentElement(node.Rect, node.Frame.Local, node.Frame.ToScreen, node.ScaleFactor);
             Guarded(g, "a graphic's draw", [&] { g->Draw(context, tint); });
         }
     }
