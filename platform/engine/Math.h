@@ -66,4 +66,28 @@ struct Rect {
     }
 };
 
+/// The part two rectangles share; empty (zero width or height) when they do not meet.
+inline Rect Intersect(Rect a, Rect b) {
+    const float x0 = a.x > b.x ? a.x : b.x;
+    const float y0 = a.y > b.y ? a.y : b.y;
+    const float x1 = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+    const float y1 = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+}
+
+/// The smallest axis-aligned rectangle holding the `count` points (at least one).
+inline Rect BoundsOf(const Vector2* points, int count) {
+    float minX = points[0].x;
+    float maxX = points[0].x;
+    float minY = points[0].y;
+    float maxY = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        minX = points[i].x < minX ? points[i].x : minX;
+        maxX = points[i].x > maxX ? points[i].x : maxX;
+        minY = points[i].y < minY ? points[i].y : minY;
+        maxY = points[i].y > maxY ? points[i].y : maxY;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 } // namespace Engine

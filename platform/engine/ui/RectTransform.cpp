@@ -172,17 +172,7 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
 
 Rect RectTransform::GetWorldRect() const {
     const std::array<Vector2, 4> c = GetWorldCorners();
-    float minX = c[0].x;
-    float maxX = c[0].x;
-    float minY = c[0].y;
-    float maxY = c[0].y;
-    for (const Vector2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return BoundsOf(c.data(), 4);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {

@@ -329,14 +329,7 @@ std::vector<TextLinkRect> Text::GetLinkRects() const {
         const Vector2 corners[] = {toScreen.Apply({left, top - link.Box.height}),
                                    toScreen.Apply({left + link.Box.width, top - link.Box.height}),
                                    toScreen.Apply({left, top}), toScreen.Apply({left + link.Box.width, top})};
-        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const Vector2& c : corners) {
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
-        }
-        rects.push_back({link.Id, {minX, minY, maxX - minX, maxY - minY}});
+        rects.push_back({link.Id, BoundsOf(corners, 4)});
     }
     return rects;
 }

@@ -17,13 +17,6 @@ std::uint8_t ToByte(float channel) {
     return channel >= 1.0f ? 255 : static_cast<std::uint8_t>(std::lround(channel * 255.0f));
 }
 
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 } // namespace
 
 UiDrawContext::UiDrawContext(DrawList& list, IDevice& device) : _list(list), _device(device) {}
@@ -187,16 +180,11 @@ void UiDrawContext::AddQuad(const RectTransform& element, const std::shared_ptr<
                                 m.Apply({localRect.x, localRect.y + localRect.height}),
                                 m.Apply({localRect.x + localRect.width, localRect.y + localRect.height}),
                                 m.Apply({localRect.x + localRect.width, localRect.y})};
-    float minX = corners[0].x;
-    float maxX = corners[0].x;
-    float minY = corners[0].y;
-    float maxY = corners[0].y;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    const Rect bounds = BoundsOf(corners, 4);
+    const float minX = bounds.x;
+    const float maxX = bounds.x + bounds.width;
+    const float minY = bounds.y;
+    const float maxY = bounds.y + bounds.height;
     Rect area{0.0f, 0.0f, screenW, screenH};
     if (!_clips.empty()) {
         area = Intersect(area, _clips.back());

@@ -35,14 +35,6 @@ void Guarded(Component* owner, const char* where, Fn&& fn) {
 
 bool Live(const Component* c) { return c != nullptr && !c->IsDestroyed() && c->IsActiveAndEnabled(); }
 
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // ---- the flattened trees ---------------------------------------------------------------------
 
 void AddTree(UiState& ui, GameObject& object, int parent) {
