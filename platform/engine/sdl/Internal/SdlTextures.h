@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine::SdlDetail {
@@ -51,6 +52,10 @@ public:
     /// size (a size seen once, as in a zoom, is not worth a copy) or when it cannot be made.
     SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
                                   int width, int height);
+    /// True (once) when a picture was drawn since the last call with its stand-in, the
+    /// nearest-pixel stretch of a size seen for the first time: the same frame drawn again
+    /// shows it from its smooth scaled copy, so such a frame is not final.
+    bool TakeStandInDrawn() { return std::exchange(_standInDrawn, false); }
     /// The frame's surface, or null.
     SDL_Surface* GetFrameSurface() const { return _frame; }
     /// Points direct copies at a new frame surface (the frame was remade).
@@ -107,6 +112,7 @@ private:
     std::unordered_map<const TextureData*, Entry> _entries;
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
     std::uint64_t _drawnFrames = 0;
+    bool _standInDrawn = false;
     SDL_Surface* _frame; ///< not owned
 };
 
