@@ -223,6 +223,11 @@ void EngineContext::StepFrame(float deltaSeconds) {
         const Scene loaded = s.Scenes.Active;
         Guarded("an OnSceneLoaded handler", [&] { s.Scenes.OnLoaded.Raise(loaded); });
         s.Graph.FlushDestroyed();
+        // The new scene's components start before its first picture: a view that sets
+        // itself up in Start (texts, which of two layouts shows) is never drawn half-made,
+        // and its texts are laid out once, not first as built and again a frame later.
+        s.Graph.RunStarts();
+        s.Graph.FlushDestroyed();
     }
 
     // 12. draw

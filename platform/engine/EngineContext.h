@@ -22,7 +22,8 @@
 //   8. the tween hook, then particles
 //   9. routines waiting for EndOfFrame
 //  10. destroy flush: OnDisable/OnDestroy of everything Destroy() marked, then freed
-//  11. the pending scene load (destroy what is not kept, build, OnSceneLoaded), then flush
+//  11. the pending scene load (destroy what is not kept, build, OnSceneLoaded), then flush;
+//      then Start for the new scene's components (so its first draw shows them started)
 //  12. draw through the device: the main camera's view of every renderer, back to front
 // Deletion comes after everything that may still hold a raw pointer from this frame.
 #include "platform/engine/Application.h"

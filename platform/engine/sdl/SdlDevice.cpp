@@ -44,6 +44,7 @@ struct SdlDevice::Impl {
         std::vector<DrawQuad> Quads; ///< their Texture pointers are not used once drawn
         std::vector<std::shared_ptr<const TextureData>> Textures;
     } Last;
+    bool RedrawnForStandIns = false; ///< the last frame was drawn again for its stand-ins
 
     bool IsOnScreen(const DrawList& frame) const {
         if (!Last.Valid || frame.ScreenWidth != Last.Width || frame.ScreenHeight != Last.Height ||
@@ -240,7 +241,15 @@ void SdlDevice::DrawFrame(const DrawList& frame) {
     s.Video->BeginFrame(frame.Clear);
     SdlDetail::DrawQuads(s.Video->GetRenderer(), *s.Textures, frame);
     s.Video->EndFrame();
-    s.Remember(frame);
+    // A still screen whose first picture had stand-ins for its scaled pictures is drawn
+    // once more, so that what stays on screen is the smooth picture of every later frame.
+    if (s.Textures->TakeStandInDrawn() && !s.RedrawnForStandIns) {
+        s.RedrawnForStandIns = true;
+        s.Last.Valid = false;
+    } else {
+        s.RedrawnForStandIns = false;
+        s.Remember(frame);
+    }
     s.Drawn = true;
     ++s.DrawnFrames;
 }

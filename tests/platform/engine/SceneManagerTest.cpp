@@ -40,7 +40,8 @@ TEST_F(SceneManagerTest, LoadingAtTheEndOfTheFrameKeepsOnlyMarkedRoots) {
     ASSERT_TRUE(SceneManager::LoadScene("Menu"));
     EXPECT_FALSE(SceneManager::GetActiveScene().IsValid()) << "nothing happens before the frame ends";
     _engine.Step();
-    EXPECT_THAT(_log, ElementsAre("build Menu", "menu.Awake", "menu.OnEnable", "loaded Menu 0"));
+    // Started before the frame is drawn, so the scene's first picture is the started one.
+    EXPECT_THAT(_log, ElementsAre("build Menu", "menu.Awake", "menu.OnEnable", "loaded Menu 0", "menu.Start"));
     EXPECT_EQ(SceneManager::GetActiveScene(), (Scene{"Menu", 0}));
 
     GameObject* kept = GameObject::Create("Kept");
@@ -55,11 +56,36 @@ TEST_F(SceneManagerTest, LoadingAtTheEndOfTheFrameKeepsOnlyMarkedRoots) {
     _engine.Step();
     EXPECT_THAT(_log, ElementsAre("menu.Update", "kept.Update", "menu.LateUpdate", "kept.LateUpdate",
                                   "menu.OnDisable", "menu.OnDestroy", "build Game", "game.Awake", "game.OnEnable",
-                                  "loaded Game 1"));
+                                  "loaded Game 1", "game.Start"));
     EXPECT_TRUE(kept->GetHandle().IsValid());
     EXPECT_TRUE(keptChild->GetHandle().IsValid());
     EXPECT_EQ(FindObjectOfType<RecordingComponent>()->GetName(), "Kept");
     EXPECT_EQ(SceneManager::GetActiveScene().Name, "Game");
+}
+
+TEST_F(SceneManagerTest, ANewSceneStartsBeforeItsFirstDrawAndUpdatesFromTheNextFrame) {
+    SceneManager::AddScene("Shop", 2, [this] {
+        _log.push_back("build Shop");
+        auto* shop = GameObject::Create("ShopRoot")->AddComponent<RecordingComponent>(_log, "shop");
+        // What Start sets up must be in the load frame's picture: the draw comes after.
+        shop->OnStartDo = [this] { _log.push_back("draws so far " + std::to_string(_engine.Device().GetDrawCount())); };
+        // An object a Start makes is started in the same pass.
+        shop->OnStartDo = [this, first = shop->OnStartDo] {
+            first();
+            GameObject::Create("Banner")->AddComponent<RecordingComponent>(_log, "banner");
+        };
+    });
+    _engine.Step();
+    const int drawsBefore = _engine.Device().GetDrawCount();
+    SceneManager::LoadScene("Shop");
+    _engine.Step();
+    EXPECT_THAT(_log, ElementsAre("build Shop", "shop.Awake", "shop.OnEnable", "loaded Shop 2", "shop.Start",
+                                  "draws so far " + std::to_string(drawsBefore), "banner.Awake", "banner.OnEnable",
+                                  "banner.Start"));
+    EXPECT_EQ(_engine.Device().GetDrawCount(), drawsBefore + 1);
+    _log.clear();
+    _engine.Step();
+    EXPECT_THAT(_log, ElementsAre("shop.Update", "banner.Update", "shop.LateUpdate", "banner.LateUpdate"));
 }
 
 TEST_F(SceneManagerTest, AChildIsNotKeptUntilDetached) {

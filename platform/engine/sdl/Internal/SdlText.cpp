@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace Engine::SdlDetail {
@@ -69,12 +68,12 @@ const SdlText::Face& SdlText::LoadFace(FontStyle style) {
         return face;
     }
     face.Looked = true;
-    const std::string path = std::string(FontFolder) + FontFiles[IndexOf(style)];
+    face.Path = std::string(FontFolder) + FontFiles[IndexOf(style)];
+    const std::string& path = face.Path;
+    // Only looked for here: each size opens the file on its own, read on demand.
     std::ifstream file(path, std::ios::binary);
-    if (file) {
-        face.Bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (face.Bytes.empty()) {
+    face.Exists = file && file.peek() != std::ifstream::traits_type::eof();
+    if (!face.Exists) {
         if (style == FontStyle::Normal) {
             WriteLog(LogType::Error,
                      "Cannot read the font \"" + path + "\" (install fonts-dejavu-core); texts are not drawn", "device");
@@ -102,10 +101,10 @@ TTF_Font* SdlText::Font(FontStyle style, int pixelSize) {
     }
     // The face of the style, else the nearest one we have with the rest made up.
     FontStyle faceStyle = style;
-    if (LoadFace(faceStyle).Bytes.empty() && style == FontStyle::BoldItalic) {
+    if (!LoadFace(faceStyle).Exists && style == FontStyle::BoldItalic) {
         faceStyle = FontStyle::Bold;
     }
-    if (LoadFace(faceStyle).Bytes.empty()) {
+    if (!LoadFace(faceStyle).Exists) {
         faceStyle = FontStyle::Normal;
     }
     int synthetic = TTF_STYLE_NORMAL;
@@ -116,8 +115,7 @@ TTF_Font* SdlText::Font(FontStyle style, int pixelSize) {
         synthetic |= TTF_STYLE_ITALIC;
     }
     const Face& face = LoadFace(faceStyle);
-    SDL_RWops* source = SDL_RWFromConstMem(face.Bytes.data(), static_cast<int>(face.Bytes.size()));
-    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+    TTF_Font* font = TTF_OpenFont(face.Path.c_str(), pixelSize);
     if (font == nullptr) {
         WriteLog(LogType::Error, std::string("Cannot open a DejaVu font at size ") + std::to_string(pixelSize) + ": " +
                                      TTF_GetError(),

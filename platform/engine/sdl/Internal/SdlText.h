@@ -1,8 +1,9 @@
 #pragma once
 // Texts with SDL2_ttf and the DejaVu Sans faces (regular, bold, oblique, bold oblique): each
-// face file is read once into memory and opened per pixel size from there, keeping the
-// last few sizes open, so measuring and drawing rich texts of mixed sizes does not reload
-// glyphs at every size change. A missing oblique or bold face is stood in for by a face
+// face is opened from its file per pixel size, keeping the last few sizes open, so measuring
+// and drawing rich texts of mixed sizes does not reload glyphs at every size change. The
+// font library reads from the file only the tables and glyphs it needs: a face is never
+// held whole in memory (over a megabyte each, most of it glyphs no text here uses). A missing oblique or bold face is stood in for by a face
 // we have with SDL2_ttf's synthetic style (logged once). Glyphs are rendered blended
 // (anti-aliased).
 #include "platform/engine/DrawList.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,14 +21,14 @@ namespace Engine::SdlDetail {
 
 class SdlText {
 public:
-    /// Starts the font library and reads the regular face; IsAvailable() stays false
+    /// Starts the font library and looks for the regular face; IsAvailable() stays false
     /// (logged) when either fails.
     SdlText();
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    bool IsAvailable() const { return _initialized && !_faces[0].Bytes.empty(); }
+    bool IsAvailable() const { return _initialized && _faces[0].Exists; }
     /// The pixels of `request`, white; null for an empty text or without fonts.
     std::shared_ptr<const TextureData> Render(const TextRequest& request);
     bool GetMetrics(int pixelSize, FontStyle style, FontMetrics& out);
@@ -40,8 +42,9 @@ public:
 
 private:
     struct Face {
-        std::vector<std::uint8_t> Bytes; ///< the whole font file; empty when missing
-        bool Looked = false;             ///< the file was looked for (a miss is logged once)
+        std::string Path;    ///< the font file
+        bool Exists = false; ///< the file can be read
+        bool Looked = false; ///< the file was looked for (a miss is logged once)
     };
     struct OpenFont {
         FontStyle Style = FontStyle::Normal;

@@ -239,6 +239,7 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
         SDL_FreeSurface(oldest->Surface);
     }
     *oldest = ScaledSurface{source, width, height, tint, nullptr, _uses};
+    _standInDrawn = true;
     return nullptr;
 }
 

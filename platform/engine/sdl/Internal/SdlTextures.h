@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine::SdlDetail {
@@ -57,6 +58,10 @@ public:
                                   int width, int height, std::uint32_t tint);
     /// True when every pixel of `texture` is fully transparent (it draws nothing).
     bool IsClear(const std::shared_ptr<const TextureData>& texture);
+    /// True (once) when a picture was drawn since the last call with its stand-in, the
+    /// nearest-pixel stretch of a size seen for the first time: the same frame drawn again
+    /// shows it from its smooth scaled copy, so such a frame is not final.
+    bool TakeStandInDrawn() { return std::exchange(_standInDrawn, false); }
     /// The frame's surface, or null.
     SDL_Surface* GetFrameSurface() const { return _frame; }
     /// Points direct copies at a new frame surface (the frame was remade).
@@ -116,6 +121,7 @@ private:
     std::unordered_map<const TextureData*, Entry> _entries;
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
     std::uint64_t _drawnFrames = 0;
+    bool _standInDrawn = false;
     SDL_Surface* _frame; ///< not owned
 };
 

@@ -106,6 +106,11 @@ TEST_F(SdlDeviceTest, ASceneOfSpritesRendersToAPngOfTheScreensSize) {
 TEST_F(SdlDeviceTest, AFrameAlreadyOnScreenIsNotDrawnAgainButAnyChangeIs) {
     SpriteRenderer* sprite = AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
     _engine.Step();
+    const std::uint64_t first = Device().GetDrawnFrameCount();
+    _engine.Step();
+    // The 100-pixel square is drawn at 48: its first picture is a stand-in until the
+    // scaled copy exists, so the still frame is drawn once more.
+    EXPECT_EQ(Device().GetDrawnFrameCount(), first + 1) << "drawn again once, smooth";
     const std::uint64_t drawn = Device().GetDrawnFrameCount();
     _engine.Step();
     _engine.Step();
@@ -116,16 +121,22 @@ TEST_F(SdlDeviceTest, AFrameAlreadyOnScreenIsNotDrawnAgainButAnyChangeIs) {
     sprite->SetSprite(SolidSprite(Green, 100, 100));
     EXPECT_EQ(PixelAt(*Frame(), 135, 240), Green);
     EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 1);
+    _engine.Step();
+    _engine.Step();
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 2) << "its stand-in replaced once, then still";
 
     sprite->GetTransform()->SetPosition({1.0f, 0.0f, 0.0f});
     EXPECT_EQ(PixelAt(*Frame(), 135 + 48, 240), Green);
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 3) << "moved: its scaled copy is already there";
     sprite->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
     _engine.Step();
-    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 3) << "a tint is a change too";
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 4) << "a tint is a change too";
 
     Device().Invalidate();
     _engine.Step();
-    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 4);
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 5);
+    _engine.Step();
+    EXPECT_EQ(Device().GetDrawnFrameCount(), drawn + 5);
 }
 
 TEST_F(SdlDeviceTest, TheSpriteWithTheSmallerZIsInFront) {
