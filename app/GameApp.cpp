@@ -2,6 +2,8 @@
 
 #include "Plinth/DataCacheIntMigrator.h"
 #include "Plinth/Modules/Consent/ConsentManager.h"
+#include "Plinth/Modules/OnlineTime/WorldTimeApiService.h"
+#include "Plinth/Modules/StatusBar/StatusBar.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
@@ -55,11 +57,14 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
                                           ? options.RemoteConfigSource
                                           : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
     Engine::SystemLocale::SetRegionOverride(options.Country);
+    Plinth::Modules::OnlineTime::WorldTimeApiService::SetHost(
+        Plinth::Modules::OnlineTime::WorldTimeApiService::HostFromEnvironment().value_or(""));
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.
     Plinth::DataCacheIntMigrator::MigrateData();
     Plinth::Modules::Consent::ConsentManager::Initialize();
+    Plinth::Modules::StatusBar::StatusBar::Initialize();
     // The localization settings asset loads with the app; the language is picked before
     // the framework's modules read any text.
     RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();

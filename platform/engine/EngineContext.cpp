@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/engine/DeviceTable.h"
+#include "platform/engine/FrameHeartbeat.h"
 #include "platform/engine/Internal/EngineState.h"
 #include "platform/engine/Internal/Misuse.h"
 #include "platform/engine/Log.h"
@@ -141,6 +142,8 @@ void EngineContext::StepFrame(float deltaSeconds) {
         deltaSeconds = 0.0f;
     }
     s.InFrame = true;
+    FrameHeartbeat::Beat();
+    FrameHeartbeat::SetRoutine("Engine.StepFrame");
 
     // 1. clock
     s.Clock.Advance(deltaSeconds);
@@ -235,6 +238,7 @@ void EngineContext::StepFrame(float deltaSeconds) {
     Guarded("the device's draw", [&] { s.Device->DrawFrame(s.Systems.Frame); });
 
     s.InFrame = false;
+    FrameHeartbeat::SetRoutine("Engine.BetweenFrames");
 }
 
 void EngineContext::RunFrames(int count) {

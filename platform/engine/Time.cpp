@@ -28,6 +28,10 @@ float Time::GetRealtimeSinceStartup() {
     const EngineState* s = CurrentState();
     return s != nullptr ? static_cast<float>(s->Clock.ReadRealtime()) : 0.0f;
 }
+double Time::GetRealtimeSinceStartupPrecise() {
+    const EngineState* s = CurrentState();
+    return s != nullptr ? s->Clock.ReadRealtime() : 0.0;
+}
 int Time::GetFrameCount() {
     const EngineState* s = CurrentState();
     return s != nullptr ? s->Clock.FrameCount : 0;

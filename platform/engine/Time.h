@@ -18,6 +18,8 @@ public:
     static float GetUnscaledTime();
     /// Monotonic real seconds since the context started, read now.
     static float GetRealtimeSinceStartup();
+    /// The same in double precision, for clocks that must stay exact over a long run.
+    static double GetRealtimeSinceStartupPrecise();
     /// Frames stepped so far; 1 during the first frame.
     static int GetFrameCount();
     static float GetTimeScale();

@@ -1,6 +1,5 @@
 #pragma once
-// Picks the implementation of INativeLogger for the running platform. Until the platform
-// implementations exist every platform gets the one that does nothing.
+// Picks the implementation of INativeLogger for the running platform.
 #include "Plinth/Modules/NativeLogger/INativeLogger.h"
 
 #include <memory>
@@ -9,7 +8,8 @@ namespace Plinth::Modules::NativeLogger {
 
 class NativeLoggerFactory {
 public:
-    /// A new implementation; never null. The caller (the service locator) owns it.
+    /// Android's on Android, iOS's on the iPhone, else the one that writes nothing; never
+    /// null. The caller (the service locator) owns it.
     static std::shared_ptr<INativeLogger> CreateImplementation();
 };
 

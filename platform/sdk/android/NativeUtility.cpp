@@ -1,5 +1,7 @@
 #include "platform/sdk/android/NativeUtility.h"
 
+#include "platform/sdk/android/ActivityWindow.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/DesktopServices.h"
 #include "platform/engine/Log.h"
@@ -53,7 +55,7 @@ std::string NativeUtility::GetPreferenceString(const std::string& /*prefs*/, con
     return {};
 }
 
-int NativeUtility::GetWindowFlags() { return 0; }
+int NativeUtility::GetWindowFlags() { return ActivityWindow::GetFlags(); }
 
 std::string NativeUtility::GetDeviceModel() {
     utsname name{};

@@ -34,7 +34,7 @@ public:
     static bool GetPreferenceBool(const std::string& prefs, const std::string& key);
     static std::string GetPreferenceString(const std::string& prefs, const std::string& key);
 
-    /// The window's layout flags; a desktop window has none of the status-bar flags.
+    /// The window's layout flags, as the activity window stand-in holds them.
     static int GetWindowFlags();
 
     /// What Android's build record tells of the device: here the machine ("Desktop (x86_64)")

@@ -3,7 +3,7 @@
 #include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/firebase/Internal/FolderState.h"
-#include "platform/sdk/firebase/Internal/HttpGet.h"
+#include "platform/engine/HttpGet.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 
@@ -170,13 +170,13 @@ TemplateResult ReadTemplate(const std::string& source, const ConfigSettings& set
     if (!RemoteConfigSource::IsUrl(source)) {
         return ReadFileTemplate(source, standIn.MaxTemplateBytes);
     }
-    Internal::HttpGetDef def;
+    Engine::HttpGetDef def;
     def.Timeout = std::chrono::milliseconds(settings.FetchTimeoutInMilliseconds);
     def.ConnectTimeout = standIn.ConnectTimeout;
     def.MaxBodyBytes = standIn.MaxTemplateBytes;
     def.MaxRedirects = standIn.MaxRedirects;
     def.ShouldAbort = [] { return Internal::Worker::IsStopping(); };
-    auto answer = Internal::HttpGet(source, def);
+    auto answer = Engine::HttpGet(source, def);
     if (!answer.Ok) {
         return answer.Error;
     }

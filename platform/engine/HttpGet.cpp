@@ -1,4 +1,4 @@
-#include "platform/sdk/firebase/Internal/HttpGet.h"
+#include "platform/engine/HttpGet.h"
 
 #include "platform/engine/SharedLibrary.h"
 
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Firebase::Internal {
+namespace Engine {
 namespace {
 
 struct Transfer {
@@ -102,7 +102,7 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
     api.SetOption(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     api.SetOption(handle, CURLOPT_XFERINFODATA, &transfer);
     api.SetOption(handle, CURLOPT_ERRORBUFFER, errorText);
-    api.SetOption(handle, CURLOPT_USERAGENT, "BlockPuzzle-RemoteConfig/1");
+    api.SetOption(handle, CURLOPT_USERAGENT, def.UserAgent.c_str());
 
     const CURLcode code = api.Perform(handle);
     api.GetInfo(handle, CURLINFO_RESPONSE_CODE, &result.StatusCode);
@@ -123,4 +123,4 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
     return result;
 }
 
-} // namespace Firebase::Internal
+} // namespace Engine
