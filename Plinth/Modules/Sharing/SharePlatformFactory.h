@@ -8,8 +8,8 @@ namespace Plinth::Modules::Sharing {
 
 class SharePlatformFactory {
 public:
-    /// Android: the native share plug-in; any other platform (iOS included, whose share
-    /// sheet has no stand-in yet): the one that does nothing. Never null.
+    /// Android: the native share plug-in; iOS: the share sheet; any other platform: the one
+    /// that does nothing. Never null.
     static std::unique_ptr<ISharePlatform> Create();
 };
 

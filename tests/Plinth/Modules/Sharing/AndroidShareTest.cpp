@@ -4,13 +4,17 @@
 
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
+#include "Plinth/Modules/Sharing/IosSharePlatform.h"
 #include "Plinth/ThreadManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SystemLocale.h"
 #include "platform/engine/sdl/SdlImage.h"
 #include "platform/sdk/android/NativeShare.h"
 #include "platform/sdk/android/PackageManager.h"
+#include "platform/sdk/ios/ShareSheet.h"
 #include "support/EngineTestContext.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +72,7 @@ protected:
     }
     ~AndroidShareTest() override {
         EXPECT_TRUE(Android::NativeShare::WaitForReports(5s));
+        EXPECT_TRUE(Ios::WaitForShareSheetReports(5s));
         ShareManager::Instance().Reset();
         Android::PackageManager::SetInstalledPackagesForTesting({});
         Android::NativeShare::SetResultForTesting(Android::ShareResult::Shared);
@@ -122,6 +127,24 @@ TEST_F(AndroidShareTest, ANotMadeWhatsAppShareFallsToMessengerOnTheMainThreadWit
     EXPECT_TRUE(Android::NativeShare::GetLastShare().TargetPackage.empty());
     EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
     EXPECT_EQ(_device->Texts.size(), 3u);
+}
+
+TEST_F(AndroidShareTest, UnderIosTheShareSheetGetsTheMessageAndThePicture) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+    Android::PackageManager::SetInstalledPackagesForTesting({"com.whatsapp"}); // not iOS's concern
+    ShareManager::Instance().Reset();
+    ShareManager::Instance().Initialize(&_remote);
+    ShareManager::Instance().Share(_image);
+    const std::string message = "Play it\n\nhttps://example.com/app";
+    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
+    EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
+    EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
+
+    // A direct share has no iOS stand-in: it answers "not made", so a search goes on.
+    bool made = true;
+    Engine::ScopedLogMute mute;
+    IosSharePlatform().Share(SharingApp::whatsapp, "x", nullptr, [&](bool shared) { made = shared; });
+    EXPECT_FALSE(made);
 }
 
 } // namespace
