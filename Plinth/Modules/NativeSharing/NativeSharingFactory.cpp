@@ -1,11 +1,15 @@
 #include "Plinth/Modules/NativeSharing/NativeSharingFactory.h"
 
+#include "Plinth/Modules/Native/Native.h"
+#include "Plinth/Modules/NativeSharing/NativeSharingAndroid.h"
+
 namespace Plinth::Modules::NativeSharing {
 
-namespace {
-class NativeSharingEmpty final : public INativeSharing {};
-} // namespace
-
-std::shared_ptr<INativeSharing> NativeSharingFactory::CreateImplementation() { return std::make_shared<NativeSharingEmpty>(); }
+std::shared_ptr<INativeSharing> NativeSharingFactory::CreateImplementation() {
+    if (Native::Native::IsRunOnAndroid()) {
+        return std::make_shared<NativeSharingAndroid>();
+    }
+    return std::make_shared<NativeSharingDummy>();
+}
 
 } // namespace Plinth::Modules::NativeSharing

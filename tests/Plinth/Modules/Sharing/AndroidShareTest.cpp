@@ -1,0 +1,150 @@
+// A share through the real module, the Android share platform and the desktop's share
+// stand-in: the files in the data folder, the clipboard, and the answer on the main thread.
+#include "Plinth/Modules/Sharing/ShareManager.h"
+
+#include "Plinth/Modules/DeviceApps/DeviceApps.h"
+#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
+#include "Plinth/Modules/Sharing/IosSharePlatform.h"
+#include "Plinth/ThreadManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SystemLocale.h"
+#include "platform/engine/sdl/SdlImage.h"
+#include "platform/sdk/android/NativeShare.h"
+#include "platform/sdk/android/PackageManager.h"
+#include "platform/sdk/ios/ShareSheet.h"
+#include "support/EngineTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Plinth::Modules::Sharing;
+
+// A device without a window whose clipboard keeps what it is given.
+class ClipboardDevice final : public Engine::IDevice {
+public:
+    std::string_view GetName() const override { return "clipboard"; }
+    void PollEvents(std::vector<Engine::DeviceEvent>&) override {}
+    Engine::ServiceStatus SetClipboardText(const std::string& text) override {
+        Texts.push_back(text);
+        return Engine::ServiceStatus::Ok;
+    }
+    std::vector<std::string> Texts;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class AndroidShareTest : public ::testing::Test {
+protected:
+    AndroidShareTest()
+        : _engine([this](Engine::EngineContextDef& def) {
+              auto device = std::make_unique<ClipboardDevice>();
+              _device = device.get();
+              def.Device = std::move(device);
+          }) {
+        Plinth::ThreadManager::Create();
+        Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(nullptr);
+        Engine::SystemLocale::SetRegionOverride("DE");
+        ShareManager::Instance().Reset();
+        _remote.Initialize(std::map<std::string, std::string>{
+            {ShareManager::RemoteConfigKey, R"({"AppLink":"https://example.com/app","SharingMessages":["Play it"]})"}});
+        ShareManager::Instance().Initialize(&_remote); // the platform's own share implementation
+        _image->Width = 2;
+        _image->Height = 1;
+        _image->Pixels = {0xFF0000FFu, 0x00FF00FFu};
+    }
+    ~AndroidShareTest() override {
+        EXPECT_TRUE(Android::NativeShare::WaitForReports(5s));
+        EXPECT_TRUE(Ios::WaitForShareSheetReports(5s));
+        ShareManager::Instance().Reset();
+        Android::PackageManager::SetInstalledPackagesForTesting({});
+        Android::NativeShare::SetResultForTesting(Android::ShareResult::Shared);
+        Engine::SystemLocale::SetRegionOverride("");
+    }
+
+    /// Lets the stand-in answer and the main thread hear it.
+    void Deliver() {
+        ASSERT_TRUE(Android::NativeShare::WaitForReports(5s));
+        _engine.Step();
+    }
+    std::filesystem::path Shared() const { return _engine.Folder().Path() / "shared"; }
+
+    ClipboardDevice* _device = nullptr;
+    BpTest::EngineTestContext _engine;
+    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
+    std::shared_ptr<Engine::TextureData> _image = std::make_shared<Engine::TextureData>();
+};
+
+TEST_F(AndroidShareTest, WithNothingInstalledTheChooserGetsTheTextThePictureAndTheClipboard) {
+    ShareManager::Instance().Share(_image);
+    const std::string message = "Play it\n\nhttps://example.com/app";
+    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
+    ASSERT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
+    const auto read = Engine::LoadPng(Shared() / "Image.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Width, 2);
+    EXPECT_EQ(read->Pixels, _image->Pixels);
+    EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
+    const Android::ShareRecord last = Android::NativeShare::GetLastShare();
+    EXPECT_EQ(last.Title, "Share Via");
+    EXPECT_TRUE(last.TargetPackage.empty());
+}
+
+TEST_F(AndroidShareTest, ANotMadeWhatsAppShareFallsToMessengerOnTheMainThreadWithoutThePicture) {
+    Android::PackageManager::SetInstalledPackagesForTesting({"com.whatsapp", "com.facebook.orca"});
+    Android::NativeShare::SetResultForTesting(Android::ShareResult::NotShared);
+    ShareManager::Instance().Share(_image);
+    EXPECT_EQ(Android::NativeShare::GetLastShare().TargetPackage, "com.whatsapp");
+    EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
+
+    // The answer comes on the stand-in's thread and waits for the main thread's queue.
+    ASSERT_TRUE(Android::NativeShare::WaitForReports(5s));
+    EXPECT_EQ(Android::NativeShare::GetLastShare().TargetPackage, "com.whatsapp");
+    _engine.Step();
+    const Android::ShareRecord last = Android::NativeShare::GetLastShare();
+    EXPECT_EQ(last.TargetPackage, "com.facebook.orca");
+    EXPECT_EQ(last.FileNames, std::vector<std::string>{"Message.txt"});
+    EXPECT_FALSE(std::filesystem::exists(Shared() / "Image.png")); // Messenger gets the text alone
+
+    Deliver(); // Messenger not made either: the chooser
+    EXPECT_TRUE(Android::NativeShare::GetLastShare().TargetPackage.empty());
+    EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
+    EXPECT_EQ(_device->Texts.size(), 3u);
+}
+
+TEST_F(AndroidShareTest, UnderIosTheShareSheetGetsTheMessageAndThePicture) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+    Android::PackageManager::SetInstalledPackagesForTesting({"com.whatsapp"}); // not iOS's concern
+    ShareManager::Instance().Reset();
+    ShareManager::Instance().Initialize(&_remote);
+    ShareManager::Instance().Share(_image);
+    const std::string message = "Play it\n\nhttps://example.com/app";
+    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
+    EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
+    EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
+
+    // A direct share has no iOS stand-in: it answers "not made", so a search goes on.
+    bool made = true;
+    Engine::ScopedLogMute mute;
+    IosSharePlatform().Share(SharingApp::whatsapp, "x", nullptr, [&](bool shared) { made = shared; });
+    EXPECT_FALSE(made);
+}
+
+} // namespace
