@@ -8,7 +8,9 @@
 #include "app/Scenes/AppScenes.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Sounds/SoundBank.h"
+#include "platform/sdk/android/NotificationPermission.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
+#include "platform/sdk/notifications/MobileNotifications.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
@@ -55,6 +57,9 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
                                           ? options.RemoteConfigSource
                                           : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
     Engine::SystemLocale::SetRegionOverride(options.Country);
+    Android::NotificationPermission::SetApiLevel(options.AndroidApiLevel);
+    // Due notifications reach the desktop while the game runs, as a phone's alarms do.
+    Notifications::MobileNotifications::StartAlarm();
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.
@@ -72,6 +77,7 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
 }
 
 StartedGame::~StartedGame() {
+    Notifications::MobileNotifications::StopAlarm();
     _context.reset();
     // A run shorter than the start-up's background work waits for it here, so that no
     // worker is still painting or synthesizing while the process tears its statics down.
