@@ -111,6 +111,11 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                 return Fail("--country needs a two-letter country code, e.g. --country US");
             }
             options.Country = *country;
+        } else if (arg == "--android-api") {
+            if (!value(v) || !ParseInt(v, options.AndroidApiLevel) || options.AndroidApiLevel < 21 ||
+                options.AndroidApiLevel > 99) {
+                return Fail("--android-api needs an Android API level between 21 and 99, e.g. --android-api 33");
+            }
         } else {
             return Fail("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -149,6 +154,8 @@ std::string GetUsageText() {
            "  --screenshot FILE     draw offscreen, save a PNG after --frames N (default 60), quit\n"
            "  --frames N            run N frames, then quit\n"
            "  --remote-config SRC   remote values from a JSON file or an http(s) URL\n"
+           "  --android-api N       the Android API level the device reports (default 32; 33 and up ask for\n"
+           "                        the notification permission)\n"
            "  --country XX          the country the device reports (two letters, e.g. US); default the locale's\n"
            "  -h, --help            this text\n";
 }

@@ -24,6 +24,7 @@ struct AppOptions {
     int Frames = -1;                    ///< frames to run; -1: until the window closes
     std::string RemoteConfigSource;     ///< a JSON file or an http(s) URL of remote values
     std::string Country;                ///< two upper-case letters the device reports as its country; empty: the locale's
+    int AndroidApiLevel = 32;           ///< the Android API level the device reports; 33 and up ask for the notification permission
     bool ShowHelp = false;
 };
 

@@ -10,7 +10,9 @@
 #include "app/Scenes/AppScenes.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Sounds/SoundBank.h"
+#include "platform/sdk/android/NotificationPermission.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
+#include "platform/sdk/notifications/MobileNotifications.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
@@ -59,6 +61,9 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     Engine::SystemLocale::SetRegionOverride(options.Country);
     Plinth::Modules::OnlineTime::WorldTimeApiService::SetHost(
         Plinth::Modules::OnlineTime::WorldTimeApiService::HostFromEnvironment().value_or(""));
+    Android::NotificationPermission::SetApiLevel(options.AndroidApiLevel);
+    // Due notifications reach the desktop while the game runs, as a phone's alarms do.
+    Notifications::MobileNotifications::StartAlarm();
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.
@@ -77,6 +82,7 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
 }
 
 StartedGame::~StartedGame() {
+    Notifications::MobileNotifications::StopAlarm();
     _context.reset();
     // A run shorter than the start-up's background work waits for it here, so that no
     // worker is still painting or synthesizing while the process tears its statics down.

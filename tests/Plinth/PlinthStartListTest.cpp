@@ -95,6 +95,7 @@ class PlinthStartListRunTest : public PlinthStartListTest, public ::testing::Wit
 TEST_P(PlinthStartListRunTest, EveryModuleStartsInOrderOnTheNullDevice) {
     const bool asynchronous = GetParam();
     _declinations->Android.EnableAsynchronousInitialization = asynchronous;
+    _declinations->Android.NotificationTitle = "notification_title"; // as the app's asset; notifications need one
     int initializedEvents = 0;
     int asyncInitializedEvents = 0;
     Engine::Subscription a;

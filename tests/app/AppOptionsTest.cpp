@@ -21,12 +21,14 @@ TEST(AppOptionsTest, DefaultsAreAPortraitAndroidPhoneInTheDefaultFolder) {
     EXPECT_EQ(result.Options->Frames, -1);
     EXPECT_TRUE(result.Options->DeviceName.empty());
     EXPECT_TRUE(result.Options->Country.empty());
+    EXPECT_EQ(result.Options->AndroidApiLevel, 32);
 }
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
     const auto result = Parse({"--data", "/tmp/x", "--window", "600x1000", "--tablet", "--platform", "ios",
                                "--debug-device", "--screenshot", "s.png", "--frames", "5",
-                               "--remote-config", "http://127.0.0.1:1/rc.json", "--country", "de"});
+                               "--remote-config", "http://127.0.0.1:1/rc.json", "--country", "de",
+                               "--android-api", "33"});
     ASSERT_TRUE(result.Options) << result.Error;
     const App::AppOptions& o = *result.Options;
     EXPECT_EQ(o.DataFolder, "/tmp/x");
@@ -39,6 +41,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(o.Frames, 5);
     EXPECT_EQ(o.RemoteConfigSource, "http://127.0.0.1:1/rc.json");
     EXPECT_EQ(o.Country, "DE"); // upper-cased
+    EXPECT_EQ(o.AndroidApiLevel, 33);
 }
 
 TEST(AppOptionsTest, TabletGetsATabletWindowUnlessOneIsGiven) {
@@ -91,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
                                          BadArgs{{"--country", "USA"}, "--country"},
                                          BadArgs{{"--country", "u"}, "--country"},
                                          BadArgs{{"--country", "1A"}, "--country"},
+                                         BadArgs{{"--android-api"}, "--android-api"},
+                                         BadArgs{{"--android-api", "13.5"}, "--android-api"},
+                                         BadArgs{{"--android-api", "5"}, "--android-api"},
                                          BadArgs{{"--bogus"}, "--bogus"}));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdk/android/NativeUtility.h"
 
 #include "platform/sdk/android/ActivityWindow.h"
+#include "platform/sdk/android/NotificationPermission.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DesktopServices.h"
@@ -35,7 +36,7 @@ bool NativeUtility::OpenUrl(const std::string& url, const std::string& /*title*/
 
 bool NativeUtility::OpenStore() { return OpenUrl("market://details?id=" + Engine::Application::GetIdentifier(), ""); }
 
-int NativeUtility::GetDeviceOsVersion() { return DesktopApiLevel; }
+int NativeUtility::GetDeviceOsVersion() { return NotificationPermission::GetApiLevel(); }
 
 float NativeUtility::GetScreenWidthInDP() { return Engine::Screen::GetWidthInDp(); }
 

@@ -14,8 +14,6 @@ namespace Android {
 
 class NativeUtility {
 public:
-    /// Answered by GetDeviceOsVersion: the desktop passes for a current Android release.
-    static constexpr int DesktopApiLevel = 34;
 
     /// Upper-case two-letter code; empty when neither the setting nor the locale names a region.
     static std::string GetCountryCode();
@@ -24,6 +22,8 @@ public:
     static bool OpenUrl(const std::string& url, const std::string& title);
     /// This app's store page; a desktop has no store, so false (logged).
     static bool OpenStore();
+    /// The API level of the device this desktop stands for (NotificationPermission's
+    /// setting, --android-api; 32 unless set).
     static int GetDeviceOsVersion();
     static float GetScreenWidthInDP();
     static float GetScreenHeightInDP();

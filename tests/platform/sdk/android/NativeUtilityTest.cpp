@@ -1,4 +1,5 @@
 #include "platform/sdk/android/NativeUtility.h"
+#include "platform/sdk/android/NotificationPermission.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -94,7 +95,7 @@ TEST_F(NativeUtilityTest, NoEarlierAppLeftPreferences) {
 TEST_F(NativeUtilityTest, TheDeviceIsDescribedByTheMachine) {
     EXPECT_EQ(NativeUtility::GetDeviceModel().rfind("Desktop", 0), 0u);
     EXPECT_FALSE(NativeUtility::GetOperatingSystem().empty());
-    EXPECT_EQ(NativeUtility::GetDeviceOsVersion(), NativeUtility::DesktopApiLevel);
+    EXPECT_EQ(NativeUtility::GetDeviceOsVersion(), Android::NotificationPermission::GetApiLevel());
 }
 
 } // namespace
