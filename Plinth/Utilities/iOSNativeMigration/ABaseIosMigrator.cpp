@@ -2,6 +2,11 @@
 
 #include "Plinth/DataCache.h"
 #include "Plinth/Debug.h"
+#include "Plinth/DebugPalette.h"
+#include "Plinth/UiUtility.h"
+#include "Plinth/Utilities/iOSNativeMigration/IosMigrationUtility.h"
+
+#include <cmath>
 
 namespace iOSNativeMigration {
 
@@ -33,6 +38,48 @@ std::optional<bool> ABaseIosMigrator::GetBoolKey(const std::string& key) {
 
 std::string ABaseIosMigrator::GetStringKey(const std::string& key) {
     return PreferencesSystem ? PreferencesSystem->GetPreferenceString(key).value_or("") : "";
+}
+
+namespace {
+
+std::string Yellow(std::string_view text) { return Plinth::UiUtility::ColoredText(text, Plinth::DebugPalette::Yellow); }
+
+std::string Line(const std::string& keyName, const char* arrow, const std::string& key, const std::string& value) {
+    return keyName + arrow + "HasData " + (ABaseIosMigrator::HasKey(key) ? "True" : "False") + ", Value: " + value;
+}
+
+std::string DateShown(const std::optional<Plinth::Time::DateTime>& date) {
+    return date ? Yellow(Plinth::UiUtility::DateText(date->ToBinary())) : "";
+}
+
+} // namespace
+
+std::string ABaseIosMigrator::DumpIntKey(const std::string& keyName, const std::string& key) {
+    const auto value = GetIntKey(key);
+    return Line(keyName, "-> ", key, value ? Yellow(std::to_string(*value)) : "null");
+}
+
+std::string ABaseIosMigrator::DumpBoolKey(const std::string& keyName, const std::string& key) {
+    const auto value = GetBoolKey(key);
+    return Line(keyName, " -> ", key, value ? Yellow(*value ? "True" : "False") : "null");
+}
+
+std::string ABaseIosMigrator::DumpStringKey(const std::string& keyName, const std::string& key) {
+    return Line(keyName, " -> ", key, GetStringKey(key));
+}
+
+std::string ABaseIosMigrator::DumpDoubleTimeDateKey(const std::string& keyName, const std::string& key) {
+    const auto value = GetDoubleKey(key);
+    std::optional<Plinth::Time::DateTime> date;
+    if (value && std::isfinite(*value) && std::fabs(*value) < 1e15) {
+        date = IosMigrationUtility::ParseFrom1970(static_cast<std::int64_t>(*value));
+    }
+    return Line(keyName, " -> ", key, DateShown(date));
+}
+
+std::string ABaseIosMigrator::DumpStringTimeDateKey(const std::string& keyName, const std::string& key) {
+    const std::string value = GetStringKey(key);
+    return Line(keyName, " -> ", key, value.empty() ? "" : DateShown(IosMigrationUtility::ParseFromYyyyMmDd(value)));
 }
 
 void ABaseIosMigrator::MigrateDoubleKey(const std::string& key, bool deleteKey) {

@@ -39,6 +39,16 @@ public:
     /// Empty when absent or without a reader.
     static std::string GetStringKey(const std::string& key);
 
+    // One-line debug texts: "<name> -> HasData True/False, Value: <value>", present values
+    // in the debug yellow. DumpIntKey has no blank before its arrow.
+    static std::string DumpIntKey(const std::string& keyName, const std::string& key);
+    static std::string DumpBoolKey(const std::string& keyName, const std::string& key);
+    static std::string DumpStringKey(const std::string& keyName, const std::string& key);
+    /// The value read as Unix seconds; nothing shown when absent.
+    static std::string DumpDoubleTimeDateKey(const std::string& keyName, const std::string& key);
+    /// The value read as yyyyMMdd; nothing shown when absent, empty or not such a date.
+    static std::string DumpStringTimeDateKey(const std::string& keyName, const std::string& key);
+
 protected:
     void MigrateDoubleKey(const std::string& key, bool deleteKey);
     void MigrateIntKey(const std::string& key, bool deleteKey);

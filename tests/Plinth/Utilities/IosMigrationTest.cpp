@@ -2,6 +2,8 @@
 #include "Plinth/Utilities/iOSNativeMigration/IosMigrationUtility.h"
 
 #include "Plinth/DataCache.h"
+#include "Plinth/DebugPalette.h"
+#include "Plinth/UiUtility.h"
 #include "platform/sdk/ios/UserDefaults.h"
 #include "support/EngineTestContext.h"
 
@@ -147,6 +149,29 @@ TEST_F(IosMigrationTest, OldDatesReadOrAreSkipped) {
     for (const char* bad : {"", "2019-09-18", "20191318", "2019091", "abcdefgh"}) {
         EXPECT_FALSE(IosMigrationUtility::ParseFromYyyyMmDd(bad).has_value()) << bad;
     }
+}
+
+TEST_F(IosMigrationTest, DebugTexts) {
+    auto engine = MakeEngine(false);
+    const std::string yellow = Plinth::UiUtility::ColoredText("X", Plinth::DebugPalette::Yellow);
+    const auto inYellow = [&](const std::string& text) {
+        return yellow.substr(0, yellow.find('X')) + text + yellow.substr(yellow.find('X') + 1);
+    };
+    EXPECT_EQ(ABaseIosMigrator::DumpIntKey("Opens", "BraskApStNOK"), "Opens-> HasData False, Value: null");
+    EXPECT_EQ(ABaseIosMigrator::DumpBoolKey("Flag", "none"), "Flag -> HasData False, Value: null");
+    EXPECT_EQ(ABaseIosMigrator::DumpStringTimeDateKey("Last", "none"), "Last -> HasData False, Value: ");
+
+    MockiOSPrefsSystem::Data data = IosMigrationUtility::GetData();
+    data.Doubles["BraskApStIDk"] = 1568735559.6;
+    auto mock = std::make_shared<MockiOSPrefsSystem>();
+    mock->InjectData(data);
+    ABaseIosMigrator::PreferencesSystem = mock;
+    EXPECT_EQ(ABaseIosMigrator::DumpIntKey("Opens", "BraskApStNOK"), "Opens-> HasData True, Value: " + inYellow("1"));
+    EXPECT_EQ(ABaseIosMigrator::DumpDoubleTimeDateKey("Installed", "BraskApStIDk"),
+              "Installed -> HasData True, Value: " + inYellow("09/17/2019 15:52:39"));
+    EXPECT_EQ(ABaseIosMigrator::DumpStringTimeDateKey("Last", "BraskApStLDOk"),
+              "Last -> HasData True, Value: " + inYellow("09/18/2019 00:00:00"));
+    EXPECT_EQ(ABaseIosMigrator::DumpStringKey("Last", "BraskApStLDOk"), "Last -> HasData True, Value: 20190918");
 }
 
 } // namespace IosMigrationTest
