@@ -31,9 +31,16 @@ struct LocalizedNotificationDefinition {
 
 /// An alternate home-screen icon declared to iOS.
 struct AlternateIosAppIcon {
+    static constexpr int Dimension = 1024; ///< the required width and height in pixels
+
     std::string Name;          ///< the icon's name as declared to iOS
     GuidPropertyTexture Image; ///< the icon's picture; build tools only
     PLINTH_JSON_FIELDS(Name, Image)
+
+    /// Named, with a picture of Dimension x Dimension; else false with the reason in `error`.
+    bool IsValid(std::string& error) const;
+    /// The same rule for a name and a picture (null: missing).
+    static bool IsValid(const std::string& name, const Engine::TextureData* image, std::string& error);
 };
 
 /// The publisher's game list asset; it has no fields.

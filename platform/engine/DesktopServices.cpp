@@ -3,6 +3,7 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Internal/Misuse.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,6 +126,17 @@ MessageBoxResult MessageBox::Show(const MessageBoxDef& def) {
         return {status, -1};
     }
     return device->ShowMessageBox(def);
+}
+
+ServiceStatus WindowIcon::Set(const TextureData& icon) {
+    if (icon.Width <= 0 || icon.Height <= 0 ||
+        icon.Pixels.size() != static_cast<std::size_t>(icon.Width) * static_cast<std::size_t>(icon.Height)) {
+        WriteLog(LogType::Error, "WindowIcon::Set refused: the picture has no pixels of its size", "device");
+        return ServiceStatus::Refused;
+    }
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("WindowIcon::Set", status);
+    return device != nullptr ? device->SetWindowIcon(icon) : status;
 }
 
 } // namespace Engine

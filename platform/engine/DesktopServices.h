@@ -66,4 +66,13 @@ public:
     static MessageBoxResult Show(const MessageBoxDef& def);
 };
 
+struct TextureData;
+
+class WindowIcon {
+public:
+    /// The window's icon from RGBA pixels; Refused for a picture without pixels or whose
+    /// pixel count does not match its size.
+    static ServiceStatus Set(const TextureData& icon);
+};
+
 } // namespace Engine

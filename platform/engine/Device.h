@@ -139,6 +139,11 @@ public:
         (void)def;
         return {};
     }
+    /// Shows `icon` as the window's icon.
+    virtual ServiceStatus SetWindowIcon(const TextureData& icon) {
+        (void)icon;
+        return ServiceStatus::NotAvailable;
+    }
 };
 
 } // namespace Engine

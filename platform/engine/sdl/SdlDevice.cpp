@@ -324,6 +324,23 @@ MessageBoxResult SdlDevice::ShowMessageBox(const MessageBoxDef& def) {
     return SdlDetail::ShowMessageBox(_impl->Video->GetWindow(), def);
 }
 
+ServiceStatus SdlDevice::SetWindowIcon(const TextureData& icon) {
+    if (!HasWindow()) {
+        return ServiceStatus::NotAvailable;
+    }
+    // Each pixel is one 0xRRGGBBAA word, which is SDL's packed RGBA8888.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.Pixels.data()), icon.Width, icon.Height, 32, icon.Width * 4,
+        SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr) {
+        WriteLog(LogType::Warning, std::string("Cannot set the window icon: ") + SDL_GetError(), "device");
+        return ServiceStatus::Failed;
+    }
+    SDL_SetWindowIcon(_impl->Video->GetWindow(), surface);
+    SDL_FreeSurface(surface);
+    return ServiceStatus::Ok;
+}
+
 void SdlDevice::Invalidate() { _impl->Last.Valid = false; }
 
 std::uint64_t SdlDevice::GetDrawnFrameCount() const { return _impl->DrawnFrames; }

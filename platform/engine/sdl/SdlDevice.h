@@ -48,6 +48,7 @@ public:
     std::optional<std::string> GetClipboardText() override;
     ServiceStatus OpenUrl(std::string_view url) override;
     MessageBoxResult ShowMessageBox(const MessageBoxDef& def) override;
+    ServiceStatus SetWindowIcon(const TextureData& icon) override;
 
     /// A picture's converted copies are freed once it has not been drawn for this many drawn
     /// frames (frames skipped as already on screen do not count), even while it is owned.
