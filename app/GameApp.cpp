@@ -10,6 +10,7 @@
 #include "app/Scenes/AppScenes.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Sounds/SoundBank.h"
+#include "platform/sdk/android/ActivityWindow.h"
 #include "platform/sdk/android/NotificationPermission.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "platform/sdk/notifications/MobileNotifications.h"
@@ -61,7 +62,9 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     Engine::SystemLocale::SetRegionOverride(options.Country);
     Plinth::Modules::OnlineTime::WorldTimeApiService::SetHost(
         Plinth::Modules::OnlineTime::WorldTimeApiService::HostFromEnvironment().value_or(""));
+    // One Android version for the whole device: the permission rules and the window's flags.
     Android::NotificationPermission::SetApiLevel(options.AndroidApiLevel);
+    Android::ActivityWindow::SetSdkInt(Android::NotificationPermission::GetApiLevel());
     // Due notifications reach the desktop while the game runs, as a phone's alarms do.
     Notifications::MobileNotifications::StartAlarm();
     Plinth::Debug::Initialize(

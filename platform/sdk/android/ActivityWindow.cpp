@@ -1,7 +1,7 @@
 #include "platform/sdk/android/ActivityWindow.h"
 
 #include "platform/sdk/android/Internal/UiThread.h"
-#include "platform/sdk/android/NativeUtility.h"
+#include "platform/sdk/android/NotificationPermission.h"
 
 #include <mutex>
 #include <utility>
@@ -10,7 +10,7 @@ namespace Android {
 namespace {
 
 struct WindowState {
-    int SdkInt = NativeUtility::DesktopApiLevel;
+    int SdkInt = NotificationPermission::DefaultApiLevel;
     int SystemUiVisibility = 0;
     int Flags = 0;
     bool DecorFitsSystemWindows = true;
