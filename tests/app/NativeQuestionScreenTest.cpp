@@ -59,6 +59,8 @@ TEST(NativeQuestionScreenTest, TheQuestionDimsTheGameHasItsButtonsAtTheirRectang
         auto* dialog = Engine::FindObjectOfType<Engine::UI::ModalDialogView>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->IsShown());
+        // Held by handle: once answered, the alert's dialog goes with its object.
+        const Engine::Handle<Engine::UI::ModalDialogView> shown(dialog);
         const Engine::UI::ModalDialogContent& content = dialog->GetContent();
         EXPECT_EQ(content.Title, "Withdraw consent?");
         EXPECT_EQ(content.Message,
@@ -120,7 +122,7 @@ TEST(NativeQuestionScreenTest, TheQuestionDimsTheGameHasItsButtonsAtTheirRectang
         game.GetContext().RunFrames(2); // the Java thread's report is taken on the main thread
         EXPECT_EQ(kept, 1);
         EXPECT_TRUE(ConsentManager::TargetedAds().IsConsentGiven());
-        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_TRUE(!shown.IsValid() || !shown->IsShown());
         const auto closed = AppTest::CaptureFrame(game);
         EXPECT_LE(BpTest::ChannelDistance(BpTest::PixelAt(*closed, {8, 8}), BpTest::PixelAt(*before, {8, 8})), 3)
             << "the dim is gone";
