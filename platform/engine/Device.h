@@ -53,6 +53,13 @@ public:
     virtual bool HasAudio() const { return false; }
     /// True when frames should be paced by the wall clock (a window a person looks at).
     virtual bool HasRealClock() const { return false; }
+    /// The size the device draws at, when it had to pick one other than the size it was
+    /// created with (a window shrunk to fit a small desktop); false when it draws at that size.
+    virtual bool GetFittedSize(int& width, int& height) const {
+        (void)width;
+        (void)height;
+        return false;
+    }
 
     /// Appends what happened since the last call. Called once per frame, first.
     virtual void PollEvents(std::vector<DeviceEvent>& /*out*/) {}

@@ -78,6 +78,12 @@ EngineContext::EngineContext(EngineContextDef def) : _state(std::make_unique<Eng
             throw EngineContextError("device \"" + def.DeviceName + "\" could not start; see the log for why");
         }
     }
+    if (int width = 0, height = 0; _state->Device->GetFittedSize(width, height)) {
+        // A window shrunk to fit the desktop: the screen is the window.
+        WriteLog(LogType::Log, "The window fits the desktop at " + std::to_string(width) + " x " +
+                                   std::to_string(height) + "; the screen has that size", "device");
+        Screen::Configure(Screen::DefaultsFor(app.Device, width, height));
+    }
 
     if (def.Prefs == PrefsStorage::Sqlite) {
         _state->Prefs = std::make_shared<SqlitePreferenceStore>(def.DataFolder);

@@ -1,7 +1,8 @@
 #pragma once
 // The screen the game is laid out for: its size in pixels, its density, its safe area and
 // display cutouts. On the desktop the window is letterboxed to this size, so the screen
-// keeps its design size while the window is resized. The engine context sets it from the
+// keeps its design size while the window is resized; a window that had to be made smaller
+// to fit the desktop at start gives the screen its own size instead. The engine context sets it from the
 // device's size and the application's device class when it starts; tests change it to be
 // a phone or a tablet. Pixels have their origin at the bottom-left, y up. Thread-safe.
 #include "platform/engine/Application.h"

@@ -258,9 +258,11 @@ void PaintAll(Library& library) {
             }
         }
     };
-    // The pictures do not depend on each other: paint them side by side.
+    // The pictures do not depend on each other: paint them side by side, on up to four
+    // threads. Each picture is painted in floating point, several times its final size, so
+    // more threads at once raise the game's peak memory by megabytes and gain next to no time.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned helpers = std::min(cores, 8u) - 1;
+    const unsigned helpers = std::min(cores, 4u) - 1;
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (unsigned i = 0; i < helpers; ++i) {

@@ -162,6 +162,15 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const DeviceDef& def) {
 
 bool SdlDevice::HasWindow() const { return !_impl->Video->IsOffscreen(); }
 
+bool SdlDevice::GetFittedSize(int& width, int& height) const {
+    if (!_impl->Video->IsFitted()) {
+        return false;
+    }
+    width = _impl->Video->GetWidth();
+    height = _impl->Video->GetHeight();
+    return true;
+}
+
 bool SdlDevice::HasAudio() const { return _impl->Audio->IsOpen(); }
 
 bool SdlDevice::HasText() const { return _impl->Text->IsAvailable(); }
@@ -240,6 +249,7 @@ void SdlDevice::DrawFrame(const DrawList& frame) {
     s.Textures->BeginFrame();
     s.Video->BeginFrame(frame.Clear);
     SdlDetail::DrawQuads(s.Video->GetRenderer(), *s.Textures, frame);
+    s.Textures->EndFrame();
     s.Video->EndFrame();
     // A still screen whose first picture had stand-ins for its scaled pictures is drawn
     // once more, so that what stays on screen is the smooth picture of every later frame.

@@ -28,6 +28,7 @@ public:
     bool HasAudio() const override;
     /// A window is paced by the wall clock; an offscreen run steps as fast as asked.
     bool HasRealClock() const override { return HasWindow(); }
+    bool GetFittedSize(int& width, int& height) const override;
     bool HasText() const override;
 
     void PollEvents(std::vector<DeviceEvent>& out) override;

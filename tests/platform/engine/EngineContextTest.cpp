@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "support/EngineTestContext.h"
@@ -35,6 +36,28 @@ public:
 private:
     CallLog& _log;
 };
+
+// A device that could not draw at the size asked (a window shrunk to fit a small desktop).
+class FittedDevice final : public IDevice {
+public:
+    std::string_view GetName() const override { return "fitted"; }
+    bool GetFittedSize(int& width, int& height) const override {
+        width = 529;
+        height = 942;
+        return true;
+    }
+};
+
+TEST(EngineContextTest, TheScreenTakesTheSizeOfAWindowFittedToTheDesktop) {
+    BpTest::EngineTestContext engine([](EngineContextDef& def) {
+        def.DeviceSettings.Width = 540;
+        def.DeviceSettings.Height = 960;
+        def.Device = std::make_unique<FittedDevice>();
+    });
+    EXPECT_EQ(Screen::GetWidth(), 529);
+    EXPECT_EQ(Screen::GetHeight(), 942);
+    EXPECT_TRUE(Screen::IsPhone()) << "the device class stays";
+}
 
 TEST(EngineContextTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     CallLog log;

@@ -33,10 +33,32 @@ void SdlTextures::Free(Entry& entry) {
         }
     }
     for (ScaledSurface& t : entry.Scaled) {
-        if (t.Surface != nullptr) {
-            SDL_FreeSurface(t.Surface);
-        }
+        DropScaled(t);
         t = ScaledSurface{};
+    }
+}
+
+void SdlTextures::DropScaled(ScaledSurface& scaled) {
+    if (scaled.Surface == nullptr) {
+        return;
+    }
+    SDL_FreeSurface(scaled.Surface);
+    scaled.Surface = nullptr;
+    if (scaled.IsBig()) {
+        --_bigHeld;
+    }
+}
+
+void SdlTextures::EndFrame() {
+    if (_bigHeld <= _bigDrawn) {
+        return; // every large copy held was drawn: nothing to look for
+    }
+    for (auto& [key, entry] : _entries) {
+        for (ScaledSurface& t : entry.Scaled) {
+            if (t.Surface != nullptr && t.IsBig() && t.DrawnIn != _drawnFrames) {
+                DropScaled(t); // made again, once, if the picture comes back at this size
+            }
+        }
     }
 }
 
@@ -221,6 +243,9 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
             t.LastUse = _uses;
             if (t.Surface == nullptr) {
                 t.Surface = MakeScaledSurface(*texture, source, width, height, tint);
+                if (t.Surface != nullptr && t.IsBig()) {
+                    ++_bigHeld;
+                }
                 // The renderer's upload drew the picture at this size until now; kept only
                 // while something else in the frame still draws with it.
                 const TextureUse use = tint != 0xFFFFFFFFu ? TextureUse::Tinted : TextureUse::Stretched;
@@ -228,6 +253,10 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
                     FreeUpload(*entry, use);
                 }
             }
+            if (t.Surface != nullptr && t.IsBig() && t.DrawnIn != _drawnFrames) {
+                ++_bigDrawn;
+            }
+            t.DrawnIn = _drawnFrames;
             return t.Surface;
         }
         if (t.LastUse < oldest->LastUse) {
@@ -235,9 +264,7 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
         }
     }
     // A new size: remember it, and make the copy only if it is asked for again.
-    if (oldest->Surface != nullptr) {
-        SDL_FreeSurface(oldest->Surface);
-    }
+    DropScaled(*oldest);
     *oldest = ScaledSurface{source, width, height, tint, nullptr, _uses};
     _standInDrawn = true;
     return nullptr;

@@ -67,7 +67,14 @@ public:
     /// Points direct copies at a new frame surface (the frame was remade).
     void SetFrameSurface(SDL_Surface* frame) { _frame = frame; }
     /// Counts a drawn frame (frames skipped as already on screen do not count).
-    void BeginFrame() { ++_drawnFrames; }
+    void BeginFrame() {
+        ++_drawnFrames;
+        _bigDrawn = 0;
+    }
+    /// After a drawn frame: lets go of the large scaled copies (a full-screen picture) that
+    /// the frame did not draw, such as the splash once the game shows. Each holds megabytes,
+    /// and the next screen's copy is made a frame later, so two are never held at once.
+    void EndFrame();
     /// Frees the uploads whose textures are gone, and those of pictures not drawn in the
     /// last SdlDevice::UnusedPictureFrames drawn frames (a skin no longer shown, a finished
     /// effect); such a picture is converted again if it comes back. An upload for the
@@ -97,7 +104,11 @@ private:
         std::uint32_t Tint = 0xFFFFFFFFu;
         SDL_Surface* Surface = nullptr; ///< null until the size was asked for twice
         std::uint64_t LastUse = 0;
+        std::uint64_t DrawnIn = 0; ///< the drawn frame that last drew it
+        bool IsBig() const { return static_cast<std::int64_t>(Width) * Height >= BigCopyPixels; }
     };
+    // A copy of this many pixels or more (half a megabyte) is large.
+    static constexpr std::int64_t BigCopyPixels = 128 * 1024;
     struct Entry {
         std::weak_ptr<const TextureData> Owner;
         std::array<SDL_Texture*, 3> Uses{}; ///< by TextureUse; null until first needed
@@ -115,13 +126,16 @@ private:
     SDL_Surface* MakeScaledSurface(const TextureData& texture, const SDL_Rect& source, int width, int height,
                                    std::uint32_t tint);
     SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);
-    static void Free(Entry& entry);
+    void Free(Entry& entry);
+    void DropScaled(ScaledSurface& scaled);
     static void FreeUpload(Entry& entry, TextureUse use);
 
     std::unordered_map<const TextureData*, Entry> _entries;
     std::uint64_t _uses = 0;             ///< counts tinted copies, to find the oldest tint
     std::uint64_t _drawnFrames = 0;
     bool _standInDrawn = false;
+    std::size_t _bigHeld = 0;  ///< large scaled copies held
+    std::size_t _bigDrawn = 0; ///< of them, drawn in the current frame
     SDL_Surface* _frame; ///< not owned
 };
 

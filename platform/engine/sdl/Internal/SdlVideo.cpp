@@ -59,7 +59,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const DeviceDef& def) {
     if (screen->format->BitsPerPixel == 32) {
         video->_frameFormat = screen->format->format;
     }
-    if (!video->MakeOffscreen(width, height)) {
+    // A window shrunk to fit the desktop draws its frame at its own size: the screen is laid
+    // out for that size, so the frame is the window's surface itself, with no second frame
+    // in memory and no scaling of every frame into the window.
+    video->_fitted = windowW != width || windowH != height;
+    if (!video->MakeOffscreen(windowW, windowH)) {
         return nullptr;
     }
     WriteLog(LogType::Log, "Renderer: software, shown on the window's surface", "device");

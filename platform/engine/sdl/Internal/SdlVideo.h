@@ -26,6 +26,9 @@ public:
     /// The frame's surface, drawn in software with or without a window.
     SDL_Surface* GetFrameSurface() const { return _surface; }
     int GetWidth() const { return _width; }
+    /// True when the window was made smaller than asked, to fit the desktop, and the frame
+    /// with it: the screen then has the window's size.
+    bool IsFitted() const { return _fitted; }
     int GetHeight() const { return _height; }
 
     /// Makes the frame `width` by `height`. True when the renderer was replaced, which
@@ -56,6 +59,7 @@ private:
     SDL_Surface* _own = nullptr;       ///< a frame surface of its own, when one is needed
     Uint32 _frameFormat = SDL_PIXELFORMAT_ARGB8888;
     bool _presentFailed = false;       ///< logged once until showing works again
+    bool _fitted = false;
     int _width = 0;
     int _height = 0;
 };

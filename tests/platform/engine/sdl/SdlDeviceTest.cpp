@@ -248,6 +248,36 @@ TEST_F(SdlDeviceTest, APictureAtASteadyScaleKeepsItsScaledCopyAndNoUpload) {
     EXPECT_EQ(PixelAt(*Frame(), 135, 240), copied);
 }
 
+// A large scaled copy (a full-screen picture) goes with the first drawn frame that does not
+// draw it, so one screen's picture and the next one's are never held at once; a large copy
+// still drawn stays, and a picture that comes back is copied again.
+TEST_F(SdlDeviceTest, ALargeScaledCopyGoesWithTheFirstFrameThatDoesNotDrawIt) {
+    SpriteRenderer* leaving = AddSprite("leaving", SolidSprite(Red, 96, 96), {-3.0f, 0.0f, 0.0f});
+    SpriteRenderer* staying = AddSprite("staying", SolidSprite(Green, 96, 96), {3.0f, 0.0f, 0.0f});
+    for (SpriteRenderer* sprite : {leaving, staying}) {
+        sprite->GetTransform()->SetLocalScale({8.0f, 8.0f, 1.0f}); // 368 pixels across: large
+    }
+    Frame();
+    Device().Invalidate();
+    EXPECT_EQ(PixelAt(*Frame(), 20, 240), Red);
+    ASSERT_EQ(Device().GetUploadCount(), 0u) << "both are drawn from their scaled copies";
+    ASSERT_EQ(Device().GetTextureCount(), 2u);
+
+    leaving->GetGameObject()->SetActive(false);
+    EXPECT_EQ(PixelAt(*Frame(), 20, 240), Navy);
+    EXPECT_EQ(Device().GetTextureCount(), 1u) << "the picture no longer drawn holds no copy";
+    Device().Invalidate();
+    Frame();
+    EXPECT_EQ(Device().GetTextureCount(), 1u);
+    EXPECT_EQ(Device().GetUploadCount(), 0u) << "the one still drawn keeps its copy";
+
+    leaving->GetGameObject()->SetActive(true);
+    Frame();
+    Device().Invalidate();
+    EXPECT_EQ(PixelAt(*Frame(), 20, 240), Red);
+    EXPECT_EQ(Device().GetUploadCount(), 0u) << "back, and copied again";
+}
+
 TEST_F(SdlDeviceTest, TheFrameFollowsAScreenResize) {
     AddSprite("red", SolidSprite(Red, 100, 100), {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(Frame()->Width, 270);
