@@ -28,8 +28,18 @@ public:
     /// The manager exists and its providers have finished initializing.
     static bool IsReady();
 
+    /// The notification permission was given: the user property
+    /// "brask_notification_permission" becomes "True" and, when single events are sent twice,
+    /// "brask_notification_permission_granted" goes out. Nothing before Initialize.
+    static void NotificationPermissionAllowed();
+    /// The same with "False" and "brask_notification_permission_not_granted".
+    static void NotificationPermissionDenied();
+    /// The app was opened by a notification, `count` times in all: the user property
+    /// "brask_open_app_by_notification" and "brask_app_opened_by_notification".
+    static void AppOpenedByNotification(int count);
+
 private:
-    static inline std::unique_ptr<AnalyticsManager> _manager;
+    static std::unique_ptr<AnalyticsManager> _manager;
 };
 
 } // namespace Plinth::Modules::AnalyticsSystem

@@ -5,6 +5,8 @@
 // takes no status from outside. Main thread.
 #include "Plinth/ModuleStatus.h"
 
+#include <string>
+
 namespace Plinth::Modules::AnalyticsSystem {
 
 class AnalyticsManager final : public IModuleStatus {
@@ -12,6 +14,19 @@ public:
     ModuleStatus GetStatus() const override { return ModuleStatus::Ready; }
     /// Every provider has finished initializing.
     bool IsInitialized() const { return true; }
+    /// Sets a user property on every provider (none yet).
+    void SetUserProperty(const std::string& name, const std::string& value) {
+        (void)name;
+        (void)value;
+    }
+    /// Sends an event in `group` to every provider (none yet).
+    void SendEvent(const std::string& name, const std::string& group) {
+        (void)name;
+        (void)group;
+    }
+    /// Whether the analytics configuration asks for single events to be sent twice, as a
+    /// user property and as an event of their own; off until the configuration exists.
+    bool SendsSingleEventsTwice() const { return false; }
 };
 
 } // namespace Plinth::Modules::AnalyticsSystem

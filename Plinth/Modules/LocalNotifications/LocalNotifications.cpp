@@ -4,6 +4,7 @@
 #include "Plinth/DataCache.h"
 #include "Plinth/Debug.h"
 #include "Plinth/Exceptions.h"
+#include "Plinth/Modules/AnalyticsSystem/Analytics.h"
 #include "Plinth/Modules/LocalNotifications/AndroidLocalNotificationsPlatform.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/TaskExtensions.h"
@@ -99,6 +100,11 @@ void LocalNotifications::RequestPermission() {
                     const bool given = ended.GetResult();
                     Debug::Log(std::string(Tag) + "Requested notification permission finished, given: " +
                                (given ? "True" : "False"));
+                    if (given) {
+                        AnalyticsSystem::Analytics::NotificationPermissionAllowed();
+                    } else {
+                        AnalyticsSystem::Analytics::NotificationPermissionDenied();
+                    }
                 } catch (const std::exception& error) {
                     Debug::LogHandledException(
                         HandledException(nullptr, &error, "Notification permission request failed"));
@@ -123,6 +129,7 @@ void LocalNotifications::CheckIfAppWasOpenedByNotification() {
     ::Firebase::Crashlytics::Log("App has been opened by notification. Total count is " +
                                  std::to_string(data.CountOfOpenAppByNotification));
     SaveData();
+    AnalyticsSystem::Analytics::AppOpenedByNotification(data.CountOfOpenAppByNotification);
 }
 
 void LocalNotifications::OnApplicationFocus(bool hasFocus) {
