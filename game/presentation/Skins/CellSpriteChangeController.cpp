@@ -57,6 +57,11 @@ void CellSpriteChangeController::EnableRendererForSkin() const {
 }
 
 void CellSpriteChangeController::Show(const SkinPack& pack) const {
+    // A highlighted cell keeps its bright picture: the tutorial lights its gap in the frame
+    // the board is drawn, before this first look, and a skin change must not put out a hint.
+    if (_highlighted) {
+        return;
+    }
     if (targetImage.IsSet()) {
         targetImage.SetSprite(pack.GetSprite(elementTag));
     } else if (Engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
