@@ -19,6 +19,8 @@
 #include "game/rules/GameController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/RandomSource.h"
+#include "game/rules/Tutorial/TutorialBoards.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineContext.h"
@@ -789,6 +791,45 @@ void BM_SplashScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SplashScreenFrame)
     ->ArgNames({"drawn", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame of the first tutorial step (arguments: moving, tablet): the preset board with its
+// bright gap, the bar of three in the pool and the hand, paused (0: nothing changes) or
+// moving from the block to the gap (1: the hand is drawn at a new place every frame).
+void BM_TutorialFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const bool moving = state.range(0) != 0;
+    GameSceneRun run(SizeArg(state.range(1)));
+    BlockPuzzle::TutorialController* tutorial = run.Scene.Tutorial.Get();
+    if (tutorial == nullptr) {
+        state.SkipWithError("the game scene has no tutorial controller");
+        return;
+    }
+    run.Scene.Game.Get()->Initialize(true);
+    tutorial->StartTutorialStep(BlockPuzzle::TutorialBoards::MakeFirstStepGameInfo(), 35, {34, 35, 36});
+    if (!moving) {
+        tutorial->PauseHandPointerAnimation();
+    }
+    run.Step(120); // the cells' pictures and the first loop of the hand settle
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        run.Step();
+    }
+    if (tutorial->IsHandPointerMoving() != moving) {
+        state.SkipWithError("the hand was not in the state measured");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    state.counters["quads"] = static_cast<double>(run.LastFrame().Quads.size());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_TutorialFrame)
+    ->ArgNames({"moving", "tablet"})
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})

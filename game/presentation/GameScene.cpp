@@ -21,11 +21,13 @@
 #include "game/presentation/Skins/GameSkinController.h"
 #include "game/presentation/Skins/SkinPacks.h"
 #include "game/presentation/Skins/SpriteChangeController.h"
+#include "game/presentation/Tutorial/HandPointerTemplate.h"
 #include "game/presentation/Sounds/MusicController.h"
 #include "game/presentation/Sounds/SoundController.h"
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
 #include "game/rules/ISettingsServices.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineContext.h"
@@ -285,6 +287,10 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     services.Random = def.Random;
     auto* game = gameObject->AddComponent<GameController>(std::move(services));
     scene.Game = Engine::MakeHandle(game);
+
+    auto* tutorial = Engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    tutorial->HandPointerTemplate = HandPointerTemplate::MakeTemplate(Engine::MakeHandle(board));
+    scene.Tutorial = Engine::MakeHandle(tutorial);
 
     if (!def.InitializeGame) {
         return scene;

@@ -1,9 +1,10 @@
 #pragma once
 // Builds the game scene ("Main") in the current engine context: the orthographic camera,
 // the skin's background, the board and the pool with their layout, a plain score header
-// at the top, the skins, sounds, music and particle bursts, and the game session wired to
-// all of them. With StartGame the saved game is restored and shown at once, or a new one
-// starts with its start sequence; in the app the Play state does that instead.
+// at the top, the skins, sounds, music and particle bursts, the game session wired to
+// all of them, and the tutorial's controller with its hand. With StartGame the saved game
+// is restored and shown at once, or a new one starts with its start sequence; in the app
+// the Play state (or the tutorial) does that instead.
 //
 // Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
 // main thread. The objects belong to the scene; the services in the definition are not
@@ -31,6 +32,7 @@ class IGameAnalytics;
 class IRandomSource;
 class ScoreHeaderView;
 class SoundController;
+class TutorialController;
 
 /// How the game scene starts; read by BuildGameScene and not kept.
 struct GameSceneDef {
@@ -68,6 +70,7 @@ struct GameSceneObjects {
     Engine::Handle<ScoreHeaderView> Header;
     Engine::Handle<GameSkinController> Skins;
     Engine::Handle<SoundController> Sounds;
+    Engine::Handle<TutorialController> Tutorial;
 };
 
 /// Builds the game scene as described above. Null handles (logged) without an engine context.

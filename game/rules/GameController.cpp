@@ -18,6 +18,7 @@
 #include "game/rules/ScoreManager.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsController.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/Input.h"
 
 #include <algorithm>
@@ -218,9 +219,44 @@ void GameController::OnBlockPlacedOnBoard(SquaresCount squaresCount) {
 }
 
 void GameController::OnBlockPlacedOnBoardInTutorial(SquaresCount squaresCount) {
-    if (_services.OnBlockPlacedOnBoardInTutorial) {
-        _services.OnBlockPlacedOnBoardInTutorial(squaresCount);
+    if (!_boardController) {
+        return;
     }
+    ClearCompleteLinesAndUpdateScore(static_cast<int>(squaresCount), false);
+    // A copy: un-highlighting edits the board's own list.
+    const std::vector<int> highlighted = _boardController->GetCurrentlyHighlightedCellsIndices();
+    HighlightBoardCells(highlighted, false);
+    if (TutorialController* tutorial = TutorialController::Instance()) {
+        tutorial->DestroyTutorialHandPointer();
+    }
+    Schedule(TutorialController::DelayAfterTutorialStepCompletion, [this] { CompleteTutorialStep(); });
+}
+
+void GameController::SetupTutorialScene(int /*targetCellIndex*/) {
+    if (!_blockPoolController) {
+        return;
+    }
+    // Looked up at each call: the hand's controller may go with the scene before the blocks do.
+    _blockPoolController->SubscribeToBlockSelectionEvents(
+        [] {
+            if (TutorialController* tutorial = TutorialController::Instance()) {
+                tutorial->PauseHandPointerAnimation();
+            }
+        },
+        [] {
+            if (TutorialController* tutorial = TutorialController::Instance()) {
+                tutorial->ResumeHandPointerAnimation();
+            }
+        });
+}
+
+void GameController::CompleteTutorialStep() {
+    TutorialController* tutorial = TutorialController::Instance();
+    if (tutorial == nullptr) {
+        Plinth::Debug::LogError("GameController.CompleteTutorialStep: the scene has no tutorial controller");
+        return;
+    }
+    tutorial->IsTutorialStepComplete = true;
 }
 
 void GameController::FinishTutorial() {

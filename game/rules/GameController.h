@@ -55,8 +55,6 @@ struct GameSessionServices {
     IGameAnalytics* Analytics = nullptr;
     /// The draws of the generator and the start animation; null: the process-wide source.
     IRandomSource* Random = nullptr;
-    /// The tutorial's handling of a landed block while Initialize(true) is in force.
-    std::function<void(SquaresCount)> OnBlockPlacedOnBoardInTutorial;
 };
 
 class GameController final : public Plinth::SingletonComponent<GameController> {
@@ -128,8 +126,17 @@ public:
     void OnBlockPositionChanged(const IBlockView::CellViews& oldTargetCells, bool isBlockPlaced);
     /// A dropped block has landed: points, lines, refill or hint, game over test.
     void OnBlockPlacedOnBoard(SquaresCount squaresCount);
-    /// The tutorial's placement handler (the one given in the services).
+    /// The placement handler while Initialize(true) is in force: the squares and lines
+    /// score (no count-up, no bubble), the gap's highlight and the hand go, and 1 s later
+    /// the step is complete. No refill, hint, game over test or saved record.
     void OnBlockPlacedOnBoardInTutorial(SquaresCount squaresCount);
+
+    // --- the tutorial ------------------------------------------------------------------
+    /// The pool's blocks pause the tutorial's hand when picked up and resume it when they
+    /// fly back (the target index is not used here).
+    void SetupTutorialScene(int targetCellIndex);
+    /// Marks the tutorial's current step as done (TutorialController.IsTutorialStepComplete).
+    void CompleteTutorialStep();
     /// The tutorial is over: the view is cleared and landed blocks go to OnBlockPlacedOnBoard.
     void FinishTutorial();
 

@@ -1,8 +1,8 @@
 // The launch a user makes with --screenshot or --headless and --frames N, through the app's
 // own start-up. A first run stops at the consent screen until the player presses accept; a
-// later run (terms accepted before) has the game on screen after N frames, fresh or
-// restored, on a phone or a tablet, and the same when the outside world answers slowly
-// (the frames wait for it).
+// later run (terms accepted and the tutorial done before) has the game on screen after N
+// frames, fresh or restored, on a phone or a tablet, and the same when the outside world
+// answers slowly (the frames wait for it).
 #include "app/AppLaunchSupport.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
@@ -67,8 +67,8 @@ protected:
         ::Firebase::RemoteConfigSource::Set("");
     }
 
-    // What an earlier launch left: the terms accepted on its consent screen and, when
-    // `withGame`, a running game saved as the game leaves it when it quits.
+    // What an earlier launch left: the terms accepted on its consent screen, the tutorial
+    // finished and, when `withGame`, a running game saved as the game leaves it when it quits.
     void PrepareEarlierLaunch(bool withGame) {
         Engine::EngineContextDef def;
         def.DataFolder = _folder.Path();
@@ -76,6 +76,8 @@ protected:
         Engine::EngineContext context(std::move(def));
         Plinth::DataCache::SetStorage(nullptr);
         Plinth::DataCache::SaveInt("consent3_terms", 1);
+        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
+            BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third}));
         if (withGame) {
             BlockPuzzle::Testing::RegisterSquareSprites();
             ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
@@ -158,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Launches, LaunchRunTest,
 
 // The first run, played: the consent screen holds the flow for as many frames as it takes;
 // the player presses its accept button (a pointer press and release at the centre of its
-// rectangle, through the device's own input), the splash and then the game follow with the
-// board on screen, and the next launch on the same data goes straight to play.
+// rectangle, through the device's own input), the splash and then the game scene follow with
+// the tutorial's first board on screen, and the next launch on the same data goes straight to
+// the game scene.
 struct FirstRunCase {
     const char* Name;
     bool Offscreen; ///< the SDL device offscreen (pixels, SDL's events); else the null device
@@ -241,7 +244,8 @@ TEST_P(FirstRunTest, ThePlayerAcceptsOnTheConsentScreenAndTheGameFollowsThenTheN
         auto* controller = Engine::FindObjectOfType<BlockPuzzle::GameController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(controller->GetModel(), nullptr);
-        EXPECT_FALSE(controller->GetModel()->GetBlockPool().GetBlocks().empty()) << "a new game has its pool";
+        EXPECT_EQ(controller->GetModel()->GetBlockPool().GetBlocksInfo(), std::vector<Shape>{Shape::CC})
+            << "the tutorial's first step comes first, with its bar of three";
         auto* board = Engine::FindObjectOfType<BlockPuzzle::BoardView>();
         ASSERT_NE(board, nullptr);
         if (c.Offscreen) {
@@ -249,10 +253,16 @@ TEST_P(FirstRunTest, ThePlayerAcceptsOnTheConsentScreenAndTheGameFollowsThenTheN
             ASSERT_TRUE(frame);
             const Engine::Sprite cell = BlockPuzzle::Art::SpriteLibrary::Find("Textures/Common/Skins/Wood/boardCellPhone");
             ASSERT_TRUE(cell);
-            for (int index : FreeCells) {
+            // The step's board: nothing shows outside its three columns, and its gap is lit.
+            for (int index : {9, 45, 63}) {
                 EXPECT_LT(BpTest::DistanceToPicture(*frame, board->GetCellPositionByIndex(index), board->CellSize, cell),
                           20.0)
-                    << "the board's free cell " << index << " is on screen";
+                    << "the board's empty-looking cell " << index << " is on screen";
+            }
+            for (int index : {34, 35, 36}) {
+                EXPECT_GT(BpTest::DistanceToPicture(*frame, board->GetCellPositionByIndex(index), board->CellSize, cell),
+                          20.0)
+                    << "the gap's cell " << index << " is lit";
             }
         }
         _loaded.Reset(); // the event belongs to this launch's context

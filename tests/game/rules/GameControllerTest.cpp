@@ -8,6 +8,7 @@
 #include "game/rules/GameInfoController.h"
 #include "game/rules/SaveManager.h"
 #include "game/rules/ScoreManager.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "game/rules/SettingsController.h"
 
 #include "platform/engine/Application.h"
@@ -491,24 +492,24 @@ TEST_F(GameControllerTest, FocusLossStoresTheRunningGameAndSettingsAndAReturnMay
 }
 
 TEST_F(GameControllerTest, DuringTheTutorialDropsGoToTheTutorialAndTheRestartButtonDoesNothing) {
-    std::vector<SquaresCount> tutorialDrops;
-    GameSessionServices services = _session.Game().GetServices();
-    services.OnBlockPlacedOnBoardInTutorial = [&](SquaresCount squares) { tutorialDrops.push_back(squares); };
-    _session.Game().SetServices(services);
     _session.Game().Initialize(true);
     _session.Game().SetGameState(MakeGameInfo(HintBoard, {Shape::A}, 0, false));
     Drop(Shape::A, {1});
-    EXPECT_EQ(tutorialDrops, std::vector<SquaresCount>{SquaresCount::One});
-    EXPECT_EQ(Score(), 0) << "the tutorial scores nothing by itself";
+    EXPECT_EQ(Score(), 1) << "the square scores, without a count-up";
+    EXPECT_TRUE(_session.Game().GetBlockPoolController()->IsBlockPoolEmpty()) << "no refill in the tutorial";
+    EXPECT_EQ(_session.GetGameOvers(), 0) << "no game over test";
     _session.Canvas.Header.PressRestart();
     EXPECT_TRUE(_session.Canvas.NewGamePanels.empty());
+    EXPECT_FALSE(_session.Tutorial().IsTutorialStepComplete);
+    _session.StepSeconds(1.05f);
+    EXPECT_TRUE(_session.Tutorial().IsTutorialStepComplete) << "the step is complete 1 s after the landing";
 
     _session.Game().FinishTutorial();
     EXPECT_EQ(_session.Game().GetModel()->GetBoard().GetOccupiedMask(), 0u);
     _session.Game().SetGameState(MakeGameInfo({}, {Shape::A, Shape::B}, 0, false));
     Drop(Shape::A, {0});
     EXPECT_EQ(Score(), 1);
-    EXPECT_EQ(tutorialDrops.size(), 1u);
+    EXPECT_EQ(_session.Game().GetBlockPoolController()->BlocksCount(), 1) << "the normal handler took the drop";
 }
 
 } // namespace GameControllerTest

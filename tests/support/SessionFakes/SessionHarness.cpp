@@ -6,6 +6,7 @@
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameConfigObjects.h"
 #include "game/rules/IBoardCellView.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "tests/support/BoardScenarios/BoardScenarios.h"
@@ -86,6 +87,9 @@ SessionHarness::SessionHarness(Engine::EngineContext& context, SessionHarnessDef
     services.Random = &Random;
     _object = Engine::GameObject::Create("GameController");
     _game = _object->AddComponent<GameController>(std::move(services));
+    // The tutorial's controller sits beside it, as in the game scene; it has no hand
+    // template unless a test gives it one.
+    _tutorial = _object->AddComponent<TutorialController>();
     _gameOverSubscription = _game->OnGameOver.Subscribe([this] { ++_gameOvers; });
 }
 
@@ -104,6 +108,7 @@ void SessionHarness::DestroyGame() {
     Engine::Destroy(_object);
     _object = nullptr;
     _game = nullptr;
+    _tutorial = nullptr;
     if (Engine::EngineContext::GetCurrent() != nullptr) {
         _context.StepFrame(FrameTime);
     }
@@ -243,6 +248,16 @@ bool PlayMove(SessionHarness& session, const PlannedMove& move) {
         session.StepFrame();
     }
     return session.View.Pool.FindView(move.Block) == nullptr;
+}
+
+bool PlayTutorialStep(SessionHarness& session) {
+    const std::optional<PlannedMove> move = ChooseFirstMove(session.Game());
+    if (!move || !PlayMove(session, *move)) {
+        return false;
+    }
+    // The step is complete a second after the landing and the next frame moves on.
+    session.StepSeconds(TutorialController::DelayAfterTutorialStepCompletion + 5 * SessionHarness::FrameTime);
+    return true;
 }
 
 PlayedGame PlayUntilGameOver(SessionHarness& session, const PlayOptions& options) {

@@ -24,6 +24,10 @@ class IRemoteConfigSystem;
 class RemoteConfigSystemFake;
 }
 
+namespace BlockPuzzle {
+class TutorialController;
+}
+
 namespace BlockPuzzle::Testing {
 
 struct SessionHarnessDef {
@@ -47,6 +51,8 @@ public:
     SessionHarness& operator=(const SessionHarness&) = delete;
 
     GameController& Game() { return *_game; }
+    /// The tutorial's controller on the same object (no hand template until a test sets one).
+    TutorialController& Tutorial() { return *_tutorial; }
     /// Whether the controller's object still exists.
     bool HasGame() const;
     /// Destroys the controller's object (the scene going), then steps one frame.
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<Plinth::Modules::RemoteConfig::RemoteConfigSystemFake> _remote;
     Engine::GameObject* _object = nullptr;
     GameController* _game = nullptr;
+    TutorialController* _tutorial = nullptr;
     Engine::Subscription _gameOverSubscription;
     int _gameOvers = 0;
 };
@@ -113,6 +120,10 @@ std::optional<PlannedMove> ChooseGreedyMove(GameController& game);
 /// steps until it landed. False when the block's view or a cell view is missing or the
 /// drop was refused.
 bool PlayMove(SessionHarness& session, const PlannedMove& move);
+
+/// A tutorial step as a player does it: the pool's one block dropped where it fits (the
+/// step's gap), then the step's second out. False when nothing fits or the drop failed.
+bool PlayTutorialStep(SessionHarness& session);
 
 /// What one played game did.
 struct PlayedGame {

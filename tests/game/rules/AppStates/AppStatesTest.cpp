@@ -177,6 +177,7 @@ struct LaunchCase {
     Launch Stored;
     bool ConsentShown;                     ///< the consent scene waits for the player's answer
     std::vector<std::string> StatesToPlay; ///< the states entered until Play
+    int TutorialSteps = 0;                 ///< the tutorial steps the player goes through first
 };
 
 std::ostream& operator<<(std::ostream& out, const LaunchCase& c) { return out << c.Name; }
@@ -198,6 +199,14 @@ TEST_P(AppLaunchTest, TheFlowReachesPlayThroughTheStatesOfItsStoredProgress) {
         EXPECT_EQ(Plinth::DataCache::GetInt("consent3_terms"), 1);
     }
     _engine.Step(5);
+    int tutorialSteps = 0;
+    while (CurrentState() == "BlockPuzzle.TutorialState" && tutorialSteps < 3) {
+        ASSERT_NE(_session, nullptr);
+        ASSERT_TRUE(Testing::PlayTutorialStep(*_session)) << "tutorial step " << tutorialSteps + 1;
+        ++tutorialSteps;
+    }
+    EXPECT_EQ(tutorialSteps, c.TutorialSteps);
+    EXPECT_EQ(SaveManager::Instance().LoadTutorialProgress(), TutorialInfo{TutorialLevel::Third});
 
     EXPECT_EQ(EnteredStates(), c.StatesToPlay);
     EXPECT_EQ(CurrentState(), "BlockPuzzle.PlayState");
@@ -217,18 +226,23 @@ TEST_P(AppLaunchTest, TheFlowReachesPlayThroughTheStatesOfItsStoredProgress) {
     }
 }
 
-const std::vector<std::string> ThroughTutorial = {"PreloaderState", "ConsentState", "SplashScreenState",
-                                                  "TutorialState", "PlayState"};
+// The tutorial's steps run on a machine of their own, inside the Tutorial state.
+const std::vector<std::string> ThroughTutorial = {"PreloaderState",         "ConsentState",
+                                                  "SplashScreenState",      "TutorialState",
+                                                  "TutorialFirstStepState", "TutorialSecondStepState",
+                                                  "TutorialThirdStepState", "PlayState"};
+const std::vector<std::string> ThroughTutorialsLastStep = {"PreloaderState", "ConsentState", "SplashScreenState",
+                                                           "TutorialState", "TutorialThirdStepState", "PlayState"};
 const std::vector<std::string> TutorialDone = {"PreloaderState", "ConsentState", "SplashScreenState",
                                                "PlayState"};
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, AppLaunchTest,
     ::testing::Values(
-        LaunchCase{"FirstRun", FirstRunIn("US"), true, ThroughTutorial},
-        LaunchCase{"FirstRunInAnOptInCountry", FirstRunIn("DE"), true, ThroughTutorial},
+        LaunchCase{"FirstRun", FirstRunIn("US"), true, ThroughTutorial, 3},
+        LaunchCase{"FirstRunInAnOptInCountry", FirstRunIn("DE"), true, ThroughTutorial, 3},
         LaunchCase{"TermsAcceptedTutorialNotDone",
-                   LaterRun(TutorialLevel::Second), false, ThroughTutorial},
+                   LaterRun(TutorialLevel::Second), false, ThroughTutorialsLastStep, 1},
         LaunchCase{"TermsAcceptedTutorialDone", LaterRun(TutorialLevel::Third), false,
                    TutorialDone},
         LaunchCase{"SavedGameComesBackAtOnce",
