@@ -94,6 +94,9 @@ void BoardView::DrawBoard(int size) {
     if (layout != nullptr) {
         // The cells' places around the board's origin, (column - k - 0.5) c across and
         // (k + 0.5 - row) c up: centred for an even size. Then the layout lets them be.
+        // Counted from where the board is: a second drawing finds it already moved to its
+        // place, and the move below then carries nothing.
+        const Engine::Vector3 origin = GetTransform()->GetPosition();
         for (const Engine::Handle<BoardCellView>& handle : _cells) {
             BoardCellView* cell = handle.Get();
             auto* element = cell != nullptr ? cell->GetGameObject()->GetComponent<Plinth::Utilities::SpriteLayoutElement>()
@@ -102,8 +105,8 @@ void BoardView::DrawBoard(int size) {
                 continue;
             }
             Engine::Transform* transform = cell->GetTransform();
-            transform->SetPosition({element->Offset.x + layout->NormalOffset, element->Offset.y + layout->Offset,
-                                    transform->GetPosition().z});
+            transform->SetPosition({origin.x + element->Offset.x + layout->NormalOffset,
+                                    origin.y + element->Offset.y + layout->Offset, transform->GetPosition().z});
         }
         layout->SetEnabled(false);
     }

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <set>
 #include <vector>
@@ -160,6 +162,24 @@ TEST_F(BoardViewTest, DrawingTheBoardAgainReplacesItsCells) {
     EXPECT_FALSE(old.IsValid());
     EXPECT_EQ(Board().GetGameObject()->GetChildCount(), 64u);
     EXPECT_NE(Board().GetCell(0), nullptr);
+}
+
+TEST(BoardRedrawTest, ASecondDrawingOnATabletKeepsTheCellsOnTheBoard) {
+    Engine::ScopedLogMute mute;
+    PresentationTest::GameSceneFixture scene(
+        PresentationTest::ConfigureScreen(PresentationTest::TabletLayout, false));
+    scene.Step();
+    BoardView& board = scene.Board();
+    ASSERT_GT(std::fabs(board.GetTransform()->GetPosition().y), 0.1f) << "a tablet's board sits off the centre";
+    scene.Game().Initialize(true); // the board is drawn again where it already is
+    scene.Step();
+    const Vector3 at = board.GetTransform()->GetPosition();
+    const float c = board.CellSize;
+    for (int index : {0, 27, 63}) {
+        const Vector3 cell = board.GetCellPositionByIndex(index);
+        EXPECT_NEAR(cell.x, at.x + (static_cast<float>(index % 8) - 3.5f) * c, 1e-4f) << index;
+        EXPECT_NEAR(cell.y, at.y + (3.5f - static_cast<float>(index / 8)) * c, 1e-4f) << index;
+    }
 }
 
 TEST_F(BoardViewTest, ThePreviewShowsHalfTransparentSquaresAndTheLinesItWouldComplete) {
