@@ -1,11 +1,13 @@
 // The settings screen drawn by the SDL device offscreen, in both skins on a phone and on a
 // tablet: opened by the game's sequence over a board, it slides in and its panel and its
-// sound toggle show the skin's pictures where their rectangles are. With BP_SETTINGS_PNG
+// sound toggle show the skin's pictures where their rectangles are (the Bubbles cases with
+// the sound and the music off, so the toggles show their other pictures). With BP_SETTINGS_PNG
 // set to a folder, the frames are also written there to look at.
 #include "../GameSceneTestSupport.h"
 
 #include "game/presentation/Screens/SettingsView.h"
 #include "game/presentation/Skins/GameSkinController.h"
+#include "game/rules/SettingsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/SdlDevice.h"
@@ -29,6 +31,7 @@ struct ShotCase {
     const char* Name;
     GameSkin Skin;
     bool Tablet;
+    bool SoundOff = false;
 };
 
 class SettingsScreenScreenshotTest : public ::testing::TestWithParam<ShotCase> {};
@@ -44,6 +47,10 @@ TEST_P(SettingsScreenScreenshotTest, TheOpenedScreenShowsTheSkinsPanelAndToggle)
     auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
     ASSERT_TRUE(device.IsOffscreen());
     scene.Scene.Skins.Get()->SetNewSkin(shot.Skin);
+    if (shot.SoundOff) {
+        scene.Game().GetSettingsController()->OnSound();
+        scene.Game().GetSettingsController()->OnBackgroundSound();
+    }
     scene.SetBoard({"XXXXXXX.", "X.......", "X..XX...", "X..XX...", "........", "........", "........", "XXXXXXXX"},
                    {BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A});
     scene.Step(3);
@@ -95,10 +102,11 @@ TEST_P(SettingsScreenScreenshotTest, TheOpenedScreenShowsTheSkinsPanelAndToggle)
     EXPECT_LT(own, BpTest::ChannelDistance(drawn, meanFill(other->GetSprite(SkinPack::Element::SettingsBG))))
         << "this skin's panel, not the other's";
 
-    // The sound toggle (off: the sound is on) shows the skin's sound-on picture.
+    // The sound toggle shows the skin's picture of the setting (switched on: the sound is off).
     const Engine::Rect toggle =
         BlockPuzzle::SettingsView::GetToggleIcon(view->SoundToggle.Get())->GetRectTransform()->GetWorldRect();
-    const Engine::Sprite soundOn = pack.GetSprite(SkinPack::Element::SfxOn);
+    EXPECT_EQ(view->SoundToggle.Get()->IsOn(), shot.SoundOff);
+    const Engine::Sprite soundOn = pack.GetSprite(shot.SoundOff ? SkinPack::Element::SfxOff : SkinPack::Element::SfxOn);
     int matching = 0;
     for (float u : {0.3f, 0.5f, 0.7f}) {
         const Engine::Vector2 at{toggle.x + toggle.width * u, toggle.y + toggle.height * 0.5f};
@@ -111,9 +119,9 @@ TEST_P(SettingsScreenScreenshotTest, TheOpenedScreenShowsTheSkinsPanelAndToggle)
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsScreenScreenshotTest,
                          ::testing::Values(ShotCase{"wood_phone", GameSkin::Wood, false},
-                                           ShotCase{"bubbles_phone", GameSkin::Bubbles, false},
+                                           ShotCase{"bubbles_phone", GameSkin::Bubbles, false, true},
                                            ShotCase{"wood_tablet", GameSkin::Wood, true},
-                                           ShotCase{"bubbles_tablet", GameSkin::Bubbles, true}),
+                                           ShotCase{"bubbles_tablet", GameSkin::Bubbles, true, true}),
                          [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
