@@ -316,11 +316,15 @@ Engine::GameObject* CanvasViewController::ShowPopupWithSeaWaveAnimation(Engine::
         wave->SetAnchoredPosition({sweep, -wave->GetRect().height});
         const Engine::Handle<RectTransform> waveHandle(wave);
         if (!Tween::IsTweening(wave)) {
+            // The sweep moves by whole screen pixels: the wave keeps its drawn size, so it is
+            // drawn from one scaled copy all the way.
+            const Engine::UI::Canvas* canvas = _canvas.Get();
+            const float pixelsPerUnit = canvas != nullptr && canvas->GetScaleFactor() > 0.0f ? canvas->GetScaleFactor() : 1.0f;
             Tween::To<float>(
                 wave, [waveHandle] { return waveHandle.Get()->GetAnchoredPosition().x; },
-                [waveHandle](float x) {
+                [waveHandle, pixelsPerUnit](float x) {
                     RectTransform* w = waveHandle.Get();
-                    w->SetAnchoredPosition({x, w->GetAnchoredPosition().y});
+                    w->SetAnchoredPosition({std::round(x * pixelsPerUnit) / pixelsPerUnit, w->GetAnchoredPosition().y});
                 },
                 -sweep, SeaWaveHorizontalAnimationTime)
                 .SetEase(Tween::Ease::Linear)
