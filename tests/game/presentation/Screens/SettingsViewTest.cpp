@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "support/LinkRecordingDevice.h"
 
@@ -285,6 +286,22 @@ TEST_F(SettingsViewTest, TheHiddenTapTargetAsksTheDebugMenuWithItsProductionGate
     EXPECT_EQ(menu.GetOpenRequestCount(), 2) << "a device let in stays let in";
     EXPECT_TRUE(Settings().IsSettingsPopupOpened()) << "the settings stay open: there is no menu to show";
     menu.ResetForTesting();
+}
+
+TEST_F(SettingsViewTest, AHighlightedTextGetsItsOwnColourBackAfterTheHighlight) {
+    SettingsView& view = Open();
+    Engine::UI::Text* title = nullptr;
+    for (auto* text : view.GetGameObject()->GetComponentsInChildren<Engine::UI::Text>()) {
+        if (text->GetName() == "Title") {
+            title = text;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    const Engine::Color own = title->GetColor();
+    view.HighlightText(title);
+    EXPECT_EQ(title->GetColor(), view.TextHighlightColor);
+    _scene.StepSeconds(view.TextHighlightTime + 0.05f);
+    EXPECT_EQ(title->GetColor(), own);
 }
 
 /// The contact button on a device that records the links it is asked to open.
