@@ -14,11 +14,14 @@
 #include "game/presentation/Blocks/BlockView.h"
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/GameScene.h"
+#include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/SettingsView.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/RandomSource.h"
+#include "game/rules/SettingsController.h"
 #include "game/rules/Tutorial/TutorialBoards.h"
 #include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/Application.h"
@@ -899,6 +902,73 @@ BENCHMARK(BM_PopupFrame)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+/// Clicks at `at` every other frame: a press one frame, its release on the same spot the next.
+class ClickInTurn {
+public:
+    explicit ClickInTurn(Engine::Vector2 at) : _at(at) {}
+    void Next() {
+        Engine::SdlEventInjector::PushPointer(_down ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, _at);
+        _down = !_down;
+    }
+
+private:
+    Engine::Vector2 _at;
+    bool _down = false;
+};
+
+// The settings screen open over the game scene with a busy board (arguments: toggling,
+// tablet): 0, nothing changes; 1, the sound toggle is clicked every other frame, so the
+// setting flips, the toggle's picture and the click sounds follow, and a tick plays.
+void BM_SettingsScreenFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const bool toggling = state.range(0) != 0;
+    GameSceneRun run(SizeArg(state.range(1)));
+    BlockPuzzle::GameController* game = run.Scene.Game.Get();
+    game->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Step(3);
+    game->ShowSettingsScreen();
+    run.Step(60); // slid in, and its buttons take presses
+    BlockPuzzle::SettingsController* settings = game->GetSettingsController();
+    BlockPuzzle::SettingsView* view = run.Scene.Canvas.Get()->GetSettingsView();
+    if (settings == nullptr || view == nullptr || !settings->IsSettingsPopupOpened() || view->SoundToggle.Get() == nullptr) {
+        state.SkipWithError("the settings screen did not open");
+        return;
+    }
+    const Engine::Rect r = Engine::UI::GetRectTransform(view->SoundToggle.Get()->GetGameObject())->GetWorldRect();
+    ClickInTurn click({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    const bool soundBefore = settings->GetSettings().IsSoundOn();
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        if (toggling) {
+            click.Next();
+        }
+        run.Step();
+        ++frames;
+    }
+    if (!settings->IsSettingsPopupOpened()) {
+        state.SkipWithError("the settings screen closed during the measurement");
+        return;
+    }
+    // Each click lands on the frame after its release was queued.
+    const std::int64_t clicks = frames / 2;
+    if (toggling && clicks > 0 && (settings->GetSettings().IsSoundOn() == soundBefore) != (clicks % 2 == 0)) {
+        state.SkipWithError("the sound toggle did not flip once per click");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_SettingsScreenFrame)
+    ->ArgNames({"toggling", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);

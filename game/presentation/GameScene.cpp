@@ -13,6 +13,8 @@
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/LegalUi.h"
 #include "game/presentation/Screens/ScreenParts.h"
+#include "game/presentation/Screens/SettingsView.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
 #include "Plinth/Modules/Native/Native.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -52,8 +54,8 @@ constexpr Engine::Color ClearColour{0.2f, 0.14f, 0.09f, 1.0f};
 /// there: 1 % of the visible height, the same few pixels under any camera size.
 float EdgeOverlap() { return 0.01f * SpriteTransformHelper::WorldSizeHeight(); }
 
-/// The settings' view of the scene's sound, music and skin controllers. It has no mail
-/// composer and no native notices yet: those answer "not available" and log.
+/// The settings' view of the scene's sound, music and skin controllers, and of the native
+/// facade's mail composer and notices.
 class GameSceneSettingsServices final : public Engine::Component, public ISettingsServices {
 public:
     void SetSoundOn(bool on) override {
@@ -86,12 +88,13 @@ public:
         }
         skins->SetNewSkin(static_cast<GameSkin>(skin));
     }
-    bool OpenEmailComposer(const std::string& /*recipient*/, const std::string& /*subject*/) override {
-        Plinth::Debug::Log("GameScene: no mail composer in this scene");
-        return false;
+    bool OpenEmailComposer(const std::string& recipient, const std::string& subject) override {
+        using Plinth::Modules::Native::Native;
+        return Native::OpenNativeEmailComposer(recipient, subject, Native::GetEmailBody());
     }
-    void Notify(const std::string& title, const std::string& message, const std::string& /*button*/) override {
-        Plinth::Debug::LogFormat("GameScene notice: {0}: {1}", title, message);
+    void Notify(const std::string& title, const std::string& message, const std::string& button) override {
+        Plinth::Modules::NativePopups::NativePopups::Notify(title, message, button,
+                                                            Plinth::Modules::NativePopups::NativePopups::emptyCall);
     }
 };
 
@@ -217,6 +220,8 @@ CanvasViewController* MakeGameCanvas() {
         canvas->UserInputBlocker = Engine::Handle<Engine::UI::Image>(blocker);
     }
     canvas->legalUiTemplate = &LegalUi::CreateTemplate;
+    canvas->SettingsScreenTemplate = &SettingsView::CreateTemplate;
+    canvas->SettingsScreenTemplateTablet = &SettingsView::CreateTabletTemplate;
     return canvas;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Plinth/Debug.h"
 #include "Plinth/ModuleStatus.h"
+#include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
 #include "Plinth/Modules/Native/Native.h"
 #include "Plinth/Utilities/SafeAreaController.h"
@@ -9,6 +10,7 @@
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/SettingsView.h"
 #include "game/rules/GameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiTemplate.h"
 #include "platform/sdk/firebase/Crashlytics.h"
 #include "platform/tween/Tween.h"
 
@@ -173,7 +176,16 @@ void CanvasViewController::ShowNewGamePanel(bool /*fromSettings*/, std::function
     Plinth::Debug::Log("CanvasViewController: no new-game panel in this scene");
 }
 
-void CanvasViewController::ShowLegalUi() { (void)ShowLegalScreen(); }
+void CanvasViewController::ShowLegalUi() {
+    // Its back button brings the settings screen back, as the settings opened it.
+    if (LegalUi* legal = ShowLegalScreen(); legal != nullptr && !legal->OnBack) {
+        legal->OnBack = [] {
+            if (GameController* game = GameController::Instance()) {
+                game->ShowSettingsScreen();
+            }
+        };
+    }
+}
 
 LegalUi* CanvasViewController::ShowLegalScreen() {
     if (!legalUiTemplate) {
@@ -186,13 +198,86 @@ LegalUi* CanvasViewController::ShowLegalScreen() {
     return _legalUi.Get();
 }
 
-void CanvasViewController::HideSettingsScreen(ISettingsView* /*view*/, float /*animationTime*/, bool /*showAds*/) {
-    // No settings screen in this scene yet: nothing was opened, so nothing to close.
+SettingsView* CanvasViewController::GetSettingsView() const { return _settingsView.Get(); }
+
+void CanvasViewController::CreateSettingsView() {
+    const ScreenTemplate& screenTemplate = _isTablet ? SettingsScreenTemplateTablet : SettingsScreenTemplate;
+    Engine::GameObject* screen = Engine::UI::Instantiate(screenTemplate, GetGameObject());
+    SettingsView* view = screen != nullptr ? screen->GetComponent<SettingsView>() : nullptr;
+    if (view == nullptr) {
+        Plinth::Debug::LogError("CanvasViewController: the settings template made no settings screen");
+        Engine::Destroy(screen);
+        return;
+    }
+    screen->SetActive(false);
+    const auto* safeArea = Plinth::Utilities::SafeAreaController::Instance();
+    RectTransform* rect = RectOf(screen);
+    if (safeArea != nullptr && safeArea->HasSafeArea()) {
+        const Engine::Vector2 at = rect->GetLocalPosition();
+        rect->SetLocalPosition({at.x, at.y - safeArea->GetSafeAreaTop() / _canvasScaleFactor});
+    }
+    _settingsViewPos = rect->GetPosition();
+    _settingsView = Engine::Handle<SettingsView>(view);
+    _settingViewCreated = true;
 }
 
-ISettingsView* CanvasViewController::ShowSettingsScreen(float /*animationTime*/) {
-    Plinth::Debug::Log("CanvasViewController: no settings screen in this scene");
-    return nullptr;
+ISettingsView* CanvasViewController::ShowSettingsScreen(float animationTime) {
+    if (!_settingViewCreated || !_settingsView.IsValid()) {
+        const ScreenTemplate& screenTemplate = _isTablet ? SettingsScreenTemplateTablet : SettingsScreenTemplate;
+        if (!screenTemplate) {
+            Plinth::Debug::Log("CanvasViewController: no settings screen in this scene");
+            return nullptr;
+        }
+        CreateSettingsView();
+    }
+    SettingsView* view = _settingsView.Get();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    namespace Ads = Plinth::Modules::Advertisement;
+    Ads::AdVisibilityBanManager::AddBan(Ads::BraskAdType::Banner, Ads::AdVisibilityBanManager::SettingsAdVisibilityBan());
+    Engine::GameObject* screen = view->GetGameObject();
+    ShowSeaWave(true);
+    if (!screen->IsActiveSelf()) {
+        // The screen-change report belongs to the game's analytics adapter, which records
+        // nothing yet.
+        screen->SetActive(true);
+        Engine::GameObject* wave = ShowPopupWithSeaWaveAnimation(screen, animationTime, false);
+        view->SeaWave = wave != nullptr ? wave->GetHandle() : Engine::Handle<Engine::GameObject>();
+    }
+    return view;
+}
+
+void CanvasViewController::HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) {
+    AllowUserInput(false);
+    SettingsView* settings = _settingsView.Get();
+    Engine::GameObject* screen = settings != nullptr && settings == dynamic_cast<SettingsView*>(view)
+                                     ? settings->GetGameObject()
+                                     : nullptr;
+    HidePopupWithSeaWaveAnimation(screen, animationTime, _settingsViewPos);
+    const Engine::Handle<CanvasViewController> self(this);
+    Engine::CallLater(this, animationTime, [self, showAds] {
+        CanvasViewController* canvas = self.Get();
+        if (canvas == nullptr) {
+            return;
+        }
+        canvas->AllowUserInput(true);
+        if (showAds) {
+            namespace Ads = Plinth::Modules::Advertisement;
+            Ads::AdVisibilityBanManager::RemoveBan(Ads::BraskAdType::Banner,
+                                                   Ads::AdVisibilityBanManager::SettingsAdVisibilityBan());
+        }
+        canvas->ShowSeaWave(false);
+    });
+}
+
+void CanvasViewController::ShowSeaWave(bool show) {
+    if (RectTransform* wave = SeaWaveTransform.Get()) {
+        wave->GetGameObject()->SetActive(show);
+    }
+    if (RectTransform* background = nonAnimatedBG.Get()) {
+        background->GetGameObject()->SetActive(show);
+    }
 }
 
 void CanvasViewController::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
@@ -231,11 +316,15 @@ Engine::GameObject* CanvasViewController::ShowPopupWithSeaWaveAnimation(Engine::
         wave->SetAnchoredPosition({sweep, -wave->GetRect().height});
         const Engine::Handle<RectTransform> waveHandle(wave);
         if (!Tween::IsTweening(wave)) {
+            // The sweep moves by whole screen pixels: the wave keeps its drawn size, so it is
+            // drawn from one scaled copy all the way.
+            const Engine::UI::Canvas* canvas = _canvas.Get();
+            const float pixelsPerUnit = canvas != nullptr && canvas->GetScaleFactor() > 0.0f ? canvas->GetScaleFactor() : 1.0f;
             Tween::To<float>(
                 wave, [waveHandle] { return waveHandle.Get()->GetAnchoredPosition().x; },
-                [waveHandle](float x) {
+                [waveHandle, pixelsPerUnit](float x) {
                     RectTransform* w = waveHandle.Get();
-                    w->SetAnchoredPosition({x, w->GetAnchoredPosition().y});
+                    w->SetAnchoredPosition({std::round(x * pixelsPerUnit) / pixelsPerUnit, w->GetAnchoredPosition().y});
                 },
                 -sweep, SeaWaveHorizontalAnimationTime)
                 .SetEase(Tween::Ease::Linear)

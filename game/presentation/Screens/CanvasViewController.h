@@ -25,6 +25,7 @@ class RectTransform;
 namespace BlockPuzzle {
 
 class LegalUi;
+class SettingsView;
 
 /// Makes a copy of a screen under `parent` and returns its root object (null when it cannot).
 using ScreenTemplate = std::function<Engine::GameObject*(Engine::GameObject* parent)>;
@@ -46,6 +47,9 @@ public:
     Engine::Handle<Engine::UI::RectTransform> BannerPlaceholderResultScreen;
     Engine::Handle<Engine::UI::RectTransform> Leaf;
     ScreenTemplate legalUiTemplate;
+    /// The settings screen's builders, for phones and for tablets.
+    ScreenTemplate SettingsScreenTemplate;
+    ScreenTemplate SettingsScreenTemplateTablet;
     /// Where the praise after a line clear appears (a world object; null: the scene root).
     Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
@@ -58,9 +62,15 @@ public:
     void ShowRevivePopup(std::int32_t score, std::function<void()> onYes, std::function<void()> onNo) override;
     void ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) override;
     void ShowLegalUi() override;
+    /// Blocks input while the screen slides down; at the end input comes back, the sea wave
+    /// goes and, with `showAds`, the settings' banner ban is lifted.
     void HideSettingsScreen(ISettingsView* view, float animationTime, bool showAds) override;
-    /// No settings screen yet: null.
+    /// The settings screen (made on first use from the device's template) with the banner
+    /// banned; it slides in with the sea wave unless it is open already. Null without a
+    /// template.
     ISettingsView* ShowSettingsScreen(float animationTime) override;
+    /// The settings screen made so far (null before the first opening).
+    SettingsView* GetSettingsView() const;
     /// Fades the black overlay from `startAlpha` to `endAlpha` over `time`; with
     /// `hideOnFinish` it goes `stayTime` after the fade.
     void ShowBlackOverlay(float time, float startAlpha, float endAlpha, bool hideOnFinish, float stayTime) override;
@@ -117,6 +127,9 @@ private:
     void SetHeaderPos();
     void SetNewGamePanelPos();
     void SetLeafSizeAndPosition();
+    void CreateSettingsView();
+    /// The sea wave and the static background behind it, together.
+    void ShowSeaWave(bool show);
 
     IHeaderView* _headerView = nullptr;   ///< lives as long as its object
     Engine::Handle<Engine::GameObject> _headerObject;
@@ -124,6 +137,9 @@ private:
     Engine::Handle<Engine::UI::RectTransform> _headerBgRect;
     Engine::Handle<Engine::UI::Canvas> _canvas;
     Engine::Handle<LegalUi> _legalUi;
+    bool _settingViewCreated = false;
+    Engine::Handle<SettingsView> _settingsView;
+    Engine::Vector2 _settingsViewPos{};
     float _canvasScaleFactor = 1.0f;
     bool _isTablet = false;
 };

@@ -111,10 +111,16 @@ void UiDrawContext::AddQuad(const RectTransform& element, const std::shared_ptr<
         if (!(r > l) || !(b > t)) {
             return;
         }
-        float cl = 0.0f;
-        float cr = screenW;
-        float ct = 0.0f;
-        float cb = screenH;
+        if (!(r > 0.0f) || !(l < screenW) || !(b > 0.0f) || !(t < screenH)) {
+            return; // off the screen
+        }
+        // Only masks cut a quad: a picture that reaches past the screen's edge keeps its
+        // whole size and source (the device clips it), so one that slides along the edge,
+        // like the sea wave, is drawn from the same scaled copy every frame.
+        float cl = l;
+        float cr = r;
+        float ct = t;
+        float cb = b;
         if (!_clips.empty()) {
             const Rect c = _clips.back();
             cl = std::max(cl, std::round(c.x));

@@ -190,6 +190,27 @@ TEST_F(UiDrawTest, AClipRectCutsQuadsAndTheirTextureCoordinates) {
     EXPECT_TRUE(Quads().empty()) << "turned and outside the clip: dropped";
 }
 
+TEST_F(UiDrawTest, APictureReachingPastTheScreensEdgeKeepsItsWholeSizeAndSource) {
+    Canvas* canvas = MakeCanvas("Canvas"); // 540 × 960, factor 1
+    const Sprite sprite = SolidSprite(0xFFFFFFFFu, 200, 100);
+    // Wider than the screen and sliding along: the device clips it, so its quad stays the
+    // same and is drawn from the same scaled copy at every step.
+    RectTransform* wave = MakeElement(canvas->GetGameObject(), "Wave", {0, 0}, {0, 0}, {-100, -40}, {760, 300});
+    wave->GetGameObject()->AddComponent<Image>()->SetSprite(sprite);
+    for (float x : {-100.0f, -73.0f, -20.0f}) {
+        wave->SetAnchoredPosition({x, -40});
+        ASSERT_EQ(Quads().size(), 1u);
+        const DrawQuad q = Quads()[0];
+        EXPECT_EQ(q.X, x);
+        EXPECT_EQ(q.Width, 760);
+        EXPECT_EQ(q.Y, 960 - 260);
+        EXPECT_EQ(q.Height, 300);
+        EXPECT_EQ(q.Source, (Rect{0, 0, 200, 100})) << "the whole picture";
+    }
+    wave->SetAnchoredPosition({-800, -40});
+    EXPECT_TRUE(Quads().empty()) << "wholly off the screen: dropped";
+}
+
 TEST_F(UiDrawTest, ImagesDrawSimpleSlicedFilledAndRadial) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto asset = std::make_shared<SpriteAsset>(*SolidSprite(0xFFFFFFFFu, 64, 32));
