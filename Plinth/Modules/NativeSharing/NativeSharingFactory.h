@@ -1,7 +1,7 @@
 #pragma once
 // Picks the implementation of INativeSharing for the running platform: Android's over
-// the native sharing library; every other platform (iOS included, whose native functions
-// have no stand-in on a desktop yet) gets the one whose networks are all null.
+// the native sharing library, iOS's over the iOS native functions; every other platform
+// gets the one whose networks are all null.
 #include "Plinth/Modules/NativeSharing/INativeSharing.h"
 
 #include <memory>

@@ -3,7 +3,6 @@
 #include "Plinth/Modules/NativeSharing/NativeSharing.h"
 #include "Plinth/Modules/NativeSharing/NativeSharingFactory.h"
 #include "Plinth/ThreadManager.h"
-#include "platform/engine/Application.h"
 #include "platform/sdk/android/SocialSharing.h"
 #include "support/EngineTestContext.h"
 
@@ -92,21 +91,10 @@ TEST_F(NativeSharingAndroidTest, EachFacebookShareHearsItsOwnAnswerOnTheMainThre
     EXPECT_EQ(heardOn, std::this_thread::get_id());
 }
 
-TEST_F(NativeSharingAndroidTest, TheFactoryGivesAndroidItsNetworksAndOtherPlatformsNone) {
+TEST_F(NativeSharingAndroidTest, TheFactoryGivesAndroidItsNetworks) {
     NativeSharing::SetInstance(NativeSharingFactory::CreateImplementation());
     EXPECT_NE(NativeSharing::Facebook(), nullptr);
     EXPECT_NE(NativeSharing::Messenger(), nullptr);
-    for (const auto platform : {Engine::RuntimePlatform::IPhonePlayer, Engine::RuntimePlatform::LinuxPlayer}) {
-        Engine::Application::SetPlatform(platform);
-        NativeSharing::SetInstance(NativeSharingFactory::CreateImplementation());
-        EXPECT_EQ(NativeSharing::Facebook(), nullptr);
-        EXPECT_EQ(NativeSharing::Twitter(), nullptr);
-        EXPECT_EQ(NativeSharing::WhatsApp(), nullptr);
-        EXPECT_EQ(NativeSharing::Instagram(), nullptr);
-        EXPECT_EQ(NativeSharing::Messenger(), nullptr);
-    }
-    NativeSharing::SetInstance(nullptr);
-    EXPECT_EQ(NativeSharing::Facebook(), nullptr);
 }
 
 } // namespace

@@ -4,17 +4,15 @@
 
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
-#include "Plinth/Modules/Sharing/IosSharePlatform.h"
 #include "Plinth/ThreadManager.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SystemLocale.h"
 #include "platform/engine/sdl/SdlImage.h"
 #include "platform/sdk/android/NativeShare.h"
 #include "platform/sdk/android/PackageManager.h"
 #include "platform/sdk/ios/ShareSheet.h"
+#include "support/ClipboardRecordingDevice.h"
 #include "support/EngineTestContext.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +30,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace Plinth::Modules::Sharing;
 
-// A device without a window whose clipboard keeps what it is given.
-class ClipboardDevice final : public Engine::IDevice {
-public:
-    std::string_view GetName() const override { return "clipboard"; }
-    void PollEvents(std::vector<Engine::DeviceEvent>&) override {}
-    Engine::ServiceStatus SetClipboardText(const std::string& text) override {
-        Texts.push_back(text);
-        return Engine::ServiceStatus::Ok;
-    }
-    std::vector<std::string> Texts;
-};
-
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -54,11 +40,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 class AndroidShareTest : public ::testing::Test {
 protected:
     AndroidShareTest()
-        : _engine([this](Engine::EngineContextDef& def) {
-              auto device = std::make_unique<ClipboardDevice>();
-              _device = device.get();
-              def.Device = std::move(device);
-          }) {
+        : _engine([this](Engine::EngineContextDef& def) { _device = BpTest::UseClipboardRecordingDevice(def); }) {
         Plinth::ThreadManager::Create();
         Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(nullptr);
         Engine::SystemLocale::SetRegionOverride("DE");
@@ -86,7 +68,7 @@ protected:
     }
     std::filesystem::path Shared() const { return _engine.Folder().Path() / "shared"; }
 
-    ClipboardDevice* _device = nullptr;
+    BpTest::ClipboardRecordingDevice* _device = nullptr;
     BpTest::EngineTestContext _engine;
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
     std::shared_ptr<Engine::TextureData> _image = std::make_shared<Engine::TextureData>();
@@ -139,12 +121,6 @@ TEST_F(AndroidShareTest, UnderIosTheShareSheetGetsTheMessageAndThePicture) {
     EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
     EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
     EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
-
-    // A direct share has no iOS stand-in: it answers "not made", so a search goes on.
-    bool made = true;
-    Engine::ScopedLogMute mute;
-    IosSharePlatform().Share(SharingApp::whatsapp, "x", nullptr, [&](bool shared) { made = shared; });
-    EXPECT_FALSE(made);
 }
 
 } // namespace

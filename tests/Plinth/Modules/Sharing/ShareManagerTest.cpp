@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SystemLocale.h"
 #include "support/EngineTestContext.h"
+#include "support/FakeDeviceApps.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +45,6 @@ public:
     std::vector<std::function<void(bool)>> Pending;
 };
 
-class FakeDeviceApps final : public Plinth::Modules::DeviceApps::IDeviceApps {
-public:
-    bool IsInstalled(const std::string&) override { return false; }
-    void OpenInNativeStore(const std::string&) override {}
-    bool Run(const std::string&) override { return false; }
-    bool IsFacebookMessengerInstalled() override { return Messenger; }
-    bool IsWhatsappInstalled() override { return WhatsApp; }
-    bool Messenger = false;
-    bool WhatsApp = false;
-};
-
 class ShareManagerTest : public ::testing::Test {
 protected:
     ShareManagerTest() {
@@ -89,7 +79,7 @@ protected:
 
     BpTest::EngineTestContext _engine;
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
-    std::shared_ptr<FakeDeviceApps> _apps = std::make_shared<FakeDeviceApps>();
+    std::shared_ptr<BpTest::FakeDeviceApps> _apps = std::make_shared<BpTest::FakeDeviceApps>();
 };
 
 // --- where a share goes ------------------------------------------------------------------
