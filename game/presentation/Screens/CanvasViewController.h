@@ -24,6 +24,7 @@ class RectTransform;
 
 namespace BlockPuzzle {
 
+class DebugMenu;
 class LegalUi;
 
 /// Makes a copy of a screen under `parent` and returns its root object (null when it cannot).
@@ -46,6 +47,8 @@ public:
     Engine::Handle<Engine::UI::RectTransform> BannerPlaceholderResultScreen;
     Engine::Handle<Engine::UI::RectTransform> Leaf;
     ScreenTemplate legalUiTemplate;
+    /// The game's debug panel (inactive until shown).
+    Engine::Handle<DebugMenu> DebugMenuPanel;
     /// Where the praise after a line clear appears (a world object; null: the scene root).
     Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
@@ -68,6 +71,9 @@ public:
     /// game over's own steps are done, so the player is never left without a game.
     void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
     bool IsGameResultScreenActive() const override { return false; }
+    /// Debug builds only, and only with a panel.
+    void ShowDebugMenu(bool show) override;
+    void UpdateDebugInfo(const DebugInfo& debugInfo) override;
 
     bool IsInputAllowed() const;
 
