@@ -34,8 +34,8 @@ struct CloudDef {
 // Slow and far apart, drifting both ways along the top edge of the sky, above the
 // header's texts: outside the screen's sides at the start and end of a pass.
 constexpr CloudDef Clouds[] = {
-    {"CloudNear", 700.0f, 38.0f, 230.0f, 70.0f, 0.85f},
-    {"CloudFar", -760.0f, 22.0f, 160.0f, 110.0f, 0.6f},
+    {"CloudNear", 700.0f, 38.0f, 230.0f, 120.0f, 0.85f},
+    {"CloudFar", -760.0f, 22.0f, 160.0f, 180.0f, 0.6f},
 };
 
 /// Shown with the Bubbles skin only.

@@ -23,9 +23,12 @@ protected:
 
 private:
     void Pass();
+    /// The anchored x at `x`, on the nearest whole screen pixel.
+    void Place(float x);
 
     Engine::Handle<Engine::UI::RectTransform> _rect;
     float _startX = 0.0f;
+    float _x = 0.0f; ///< the pass's exact anchored x, canvas units
 };
 
 } // namespace BlockPuzzle

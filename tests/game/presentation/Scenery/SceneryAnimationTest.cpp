@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -209,6 +210,31 @@ TEST_F(SceneryAnimationTest, ACloudSweepsToTheOtherSideAndJumpsBackEachPass) {
     EXPECT_GT(rect->GetAnchoredPosition().x, 85.0f) << "the next pass starts from 100 again";
     StepSeconds(1.9f);
     EXPECT_NEAR(rect->GetAnchoredPosition().x, -100.0f, 5.0f);
+}
+
+TEST_F(SceneryAnimationTest, ASlowCloudStepsByWholeScreenPixels) {
+    // The canvas scaled to the 520-pixel screen: about two canvas units a pixel. Every x
+    // it takes is a whole number of pixels, so the frames between its steps are the same
+    // picture.
+    Engine::UI::Canvas* canvas = Engine::UI::UiFactory::CreateCanvas("Canvas", 0, {1080.0f, 1920.0f}, 0.0f);
+    Engine::UI::RectTransform* rect = Engine::UI::UiFactory::CreateRect(canvas->GetGameObject(), "Cloud");
+    rect->SetAnchoredPosition({700.0f, -40.0f});
+    auto* cloud = rect->GetGameObject()->AddComponent<CloudsAnimation>();
+    cloud->AnimationTime = 120.0f;
+    _engine.Step();
+    const float pixels = rect->GetScaleFactor();
+    ASSERT_LT(pixels, 0.75f);
+    int steps = 0;
+    float last = rect->GetAnchoredPosition().x;
+    for (int frame = 0; frame < 600; ++frame) {
+        _engine.StepSeconds(Frame);
+        const float x = rect->GetAnchoredPosition().x;
+        ASSERT_NEAR(x * pixels, std::round(x * pixels), 1e-3f) << "frame " << frame << ": " << x;
+        steps += x != last ? 1 : 0;
+        last = x;
+    }
+    EXPECT_GT(steps, 0);
+    EXPECT_LT(steps, 300) << "it moved on fewer than half of the frames";
 }
 
 TEST_F(SceneryAnimationTest, ACloudThatIsNotAUiElementStaysPut) {
