@@ -16,6 +16,9 @@
 #include "game/presentation/GameScene.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/SettingsView.h"
+#include "game/presentation/Scenery/BallAnimation.h"
+#include "game/presentation/Scenery/CrabAnimation.h"
+#include "game/presentation/Skins/GameSkinController.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
@@ -965,12 +968,54 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
         static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
     AddFrameShares(state, run.Context());
 }
+// The game scene with its beach scenery: 0 the Wood skin, where the scenery is hidden and
+// the scene is quiet; 1 the Bubbles skin between the ball's and the crab's runs, with only
+// the clouds drifting (a pixel every few frames); 2 the Bubbles skin with the crab walking
+// and the ball bouncing back to back, so nearly every frame changes.
+void BM_SceneryFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const std::int64_t mode = state.range(0);
+    GameSceneRun run(SizeArg(state.range(1)));
+    if (mode == 2) {
+        // Before the first frame: runs that start at once and follow each other without a pause.
+        for (auto* ball : Engine::FindObjectsOfType<BlockPuzzle::BallAnimation>()) {
+            ball->MinDelayBetweenAnimations = ball->MaxDelayBetweenAnimations = 0.0f;
+        }
+        for (auto* crab : Engine::FindObjectsOfType<BlockPuzzle::CrabAnimation>()) {
+            crab->MinDelayBetweenAnimations = crab->MaxDelayBetweenAnimations = 0.0f;
+        }
+    }
+    run.Scene.Skins.Get()->SetNewSkin(mode == 0 ? BlockPuzzle::GameSkin::Wood : BlockPuzzle::GameSkin::Bubbles);
+    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Step(60);
+    state.counters["drawn_us"] = FrameMicros(50, [&] {
+        run.Device().Invalidate();
+        run.Step();
+    });
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        run.Step();
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+
 BENCHMARK(BM_SettingsScreenFrame)
     ->ArgNames({"toggling", "tablet"})
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneryFrame)
+    ->ArgNames({"mode", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

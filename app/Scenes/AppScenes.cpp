@@ -3,6 +3,7 @@
 #include "app/FrameworkBootstrap.h"
 #include "app/Scenes/ConsentScene.h"
 #include "app/Scenes/SplashScene.h"
+#include "game/presentation/Adapters/PlinthAdsWrapper.h"
 #include "game/presentation/GameScene.h"
 #include "game/presentation/Screens/UserAgreementScreenView.h"
 #include "game/rules/AppStates/Scene.h"
@@ -27,6 +28,8 @@ void BuildMainScene() {
     // The Play state initializes the game and restores or starts it once the scene is in.
     BlockPuzzle::GameSceneDef def;
     def.InitializeGame = false;
+    // The wrapper lives for the whole run (its count of shows in progress spans scenes).
+    def.Ads = BlockPuzzle::PlinthAdsWrapper::Instance();
     BlockPuzzle::BuildGameScene(def);
     // The start-up's scratch memory (painting, synthesis) is all freed by now.
     Engine::Memory::ReleaseFreeMemory();

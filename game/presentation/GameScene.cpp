@@ -3,6 +3,8 @@
 #include "Plinth/Debug.h"
 #include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
+#include "game/presentation/Adapters/BraskLibBlocksAnalytics.h"
+#include "game/presentation/Adapters/DebugMenu.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Blocks/BlockPoolView.h"
 #include "game/presentation/Board/BoardTemplates.h"
@@ -10,6 +12,7 @@
 #include "game/presentation/Effects/ParticleSystemController.h"
 #include "game/presentation/Layout/GameViewController.h"
 #include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Scenery/BeachScenery.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/LegalUi.h"
 #include "game/presentation/Screens/ScreenParts.h"
@@ -26,6 +29,7 @@
 #include "game/presentation/Tutorial/HandPointerTemplate.h"
 #include "game/presentation/Sounds/MusicController.h"
 #include "game/presentation/Sounds/SoundController.h"
+#include "game/rules/AttPopupInputBlock.h"
 #include "game/rules/GameConfig.h"
 #include "game/rules/GameController.h"
 #include "game/rules/ISettingsServices.h"
@@ -222,6 +226,7 @@ CanvasViewController* MakeGameCanvas() {
     canvas->legalUiTemplate = &LegalUi::CreateTemplate;
     canvas->SettingsScreenTemplate = &SettingsView::CreateTemplate;
     canvas->SettingsScreenTemplateTablet = &SettingsView::CreateTabletTemplate;
+    canvas->DebugMenuPanel = Engine::Handle<DebugMenu>(DebugMenu::Create(root));
     return canvas;
 }
 
@@ -244,6 +249,7 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     scene.Sounds = Engine::MakeHandle(sounds);
     ParticleSystemController::Create();
     MakeBackground();
+    Scenery::MakeBeachScenery();
 
     BoardView* board = MakeBoard(sounds);
     BlockPoolView* pool = MakePool(sounds);
@@ -253,6 +259,7 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     const float top = SpriteTransformHelper::Up();
     const float headerHeight = def.HeaderHeight;
     CanvasViewController* canvas = MakeGameCanvas();
+    Scenery::MakeClouds(canvas->GetGameObject());
     ScoreHeaderView* header =
         ScoreHeaderView::Create(nullptr, SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(), headerHeight, top);
     if (header != nullptr) {
@@ -279,6 +286,10 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
 
     Engine::GameObject* gameObject = Engine::GameObject::Create("GameController");
     auto* settings = gameObject->AddComponent<GameSceneSettingsServices>();
+    IGameAnalytics* analytics = def.Analytics;
+    if (analytics == nullptr) {
+        analytics = gameObject->AddComponent<BraskLibBlocksAnalytics>();
+    }
     if (def.RemoteConfig != nullptr) {
         GameConfig::Instance().SetRemoteConfigSystem(def.RemoteConfig);
     }
@@ -288,10 +299,17 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     services.Ads = def.Ads;
     services.SoundPlayer = sounds;
     services.SettingsServices = settings;
-    services.Analytics = def.Analytics;
+    services.Analytics = analytics;
     services.Random = def.Random;
     auto* game = gameObject->AddComponent<GameController>(std::move(services));
     scene.Game = Engine::MakeHandle(game);
+    // Touches wait while the tracking prompt is up.
+    auto* attBlock = gameObject->AddComponent<AttPopupInputBlock>();
+    attBlock->AllowUserInput = [gameHandle = scene.Game](bool allow) {
+        if (GameController* session = gameHandle.Get()) {
+            session->AllowUserInput(allow);
+        }
+    };
 
     auto* tutorial = Engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
     tutorial->HandPointerTemplate = HandPointerTemplate::MakeTemplate(Engine::MakeHandle(board));

@@ -1,10 +1,10 @@
 #pragma once
 // Builds the game scene ("Main") in the current engine context: the orthographic camera,
-// the skin's background, the board and the pool with their layout, a plain score header
-// at the top, the skins, sounds, music and particle bursts, the game session wired to
-// all of them, and the tutorial's controller with its hand. With StartGame the saved game
-// is restored and shown at once, or a new one starts with its start sequence; in the app
-// the Play state (or the tutorial) does that instead.
+// the skin's background with its beach scenery, the board and the pool with their layout, a
+// plain score header at the top, the skins, sounds, music and particle bursts, the game
+// session wired to all of them, and the tutorial's controller with its hand. With StartGame
+// the saved game is restored and shown at once, or a new one starts with its start sequence;
+// in the app the Play state (or the tutorial) does that instead.
 //
 // Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
 // main thread. The objects belong to the scene; the services in the definition are not
@@ -40,7 +40,7 @@ struct GameSceneDef {
     Plinth::Modules::RemoteConfig::IRemoteConfigSystem* RemoteConfig = nullptr;
     /// The ads adapter (revive offers, interstitials); null: no ads.
     IGameAds* Ads = nullptr;
-    /// The game's analytics adapter; null: nothing is reported.
+    /// The game's analytics; null: the scene's analytics adapter (BraskLibBlocksAnalytics).
     IGameAnalytics* Analytics = nullptr;
     /// The game's draws; null: the process-wide source.
     IRandomSource* Random = nullptr;

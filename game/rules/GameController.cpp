@@ -314,11 +314,18 @@ void GameController::FillBlockPool(const std::optional<std::vector<Shape>>& shap
         set = *shapes;
     } else if (_blockSetGenerator && _boardController) {
         set = _blockSetGenerator->GenerateBlockSet(*_boardController, *_blockPoolController);
+        UpdateDebugMenuData();
     }
     if (playSound && _services.SoundPlayer != nullptr) {
         _services.SoundPlayer->PlaySound(Sound::FillBlockPool);
     }
     _blockPoolController->FillBlockPool(set);
+}
+
+void GameController::UpdateDebugMenuData() {
+    if (Plinth::Debug::IsDebugBuild() && _services.Canvas != nullptr && _blockSetGenerator) {
+        _services.Canvas->UpdateDebugInfo(_blockSetGenerator->GetDebugInfo());
+    }
 }
 
 void GameController::FillBlockPoolWithSolvableBlockSet(bool playSound) {

@@ -145,6 +145,8 @@ public:
     void ClearGameView();
     /// Without `shapes`, a generated set. Fills only an empty pool.
     void FillBlockPool(const std::optional<std::vector<Shape>>& shapes, bool playSound);
+    /// Debug builds: the generator's last decision to the canvas's debug panel.
+    void UpdateDebugMenuData();
     void FillBlockPoolWithSolvableBlockSet(bool playSound);
     /// Writes board, pool, score and level into the running record (memory only).
     void UpdateGameInfo();

@@ -4,6 +4,7 @@
 // visibility bans that keep an ad format hidden while a screen is open. An adapter over the
 // ads module implements it. Every callback arrives on the main thread.
 #include "Plinth/Modules/Advertisement/BraskAdType.h"
+#include "Plinth/Modules/Advertisement/InterstitialShowEvent.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,16 +17,7 @@ using Plinth::Modules::Advertisement::BraskAdType;
 
 /// The moments that may show an interstitial; the game uses NewGame, EndGameBeforeResults
 /// and BackFromBackground.
-enum class InterstitialShowEvent : std::int32_t {
-    NewGame = 0,
-    EndGameBeforeResults = 1,
-    EndGameAfterResults = 2,
-    EndRoundBeforeResults = 3,
-    EndRoundAfterResults = 4,
-    CloseMenu = 5,
-    BackFromBackground = 6,
-    BackToMainMenu = 7,
-};
+using Plinth::Modules::Advertisement::InterstitialShowEvent;
 
 class IGameAds {
 public:

@@ -11,6 +11,7 @@ namespace BlockPuzzle {
 
 class IHeaderView;
 class ISettingsView;
+struct DebugInfo;
 
 class IGameCanvas {
 public:
@@ -45,6 +46,11 @@ public:
     virtual void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) = 0;
     /// Whether the result screen is open now.
     virtual bool IsGameResultScreenActive() const = 0;
+
+    /// The game's debug panel, in debug builds only: shown or hidden, and filled with the
+    /// block-set generator's last decision. A canvas without one ignores both.
+    virtual void ShowDebugMenu(bool /*show*/) {}
+    virtual void UpdateDebugInfo(const DebugInfo& /*debugInfo*/) {}
 };
 
 } // namespace BlockPuzzle

@@ -18,6 +18,8 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
     if (!_footer) {
         _footer = std::make_unique<FooterAd>();
         _mrec = std::make_unique<MrecAd>();
+        _interstitial = std::make_unique<InterstitialAd>();
+        _rewarded = std::make_unique<RewardedAd>();
     }
 }
 
@@ -29,6 +31,16 @@ FooterAd* Ads::Footer() {
 MrecAd* Ads::Mrec() {
     Ads* ads = UnsafeInstance();
     return ads != nullptr ? ads->_mrec.get() : nullptr;
+}
+
+InterstitialAd* Ads::Interstitial() {
+    Ads* ads = UnsafeInstance();
+    return ads != nullptr ? ads->_interstitial.get() : nullptr;
+}
+
+RewardedAd* Ads::Rewarded() {
+    Ads* ads = UnsafeInstance();
+    return ads != nullptr ? ads->_rewarded.get() : nullptr;
 }
 
 bool Ads::IsFooterVisible() {

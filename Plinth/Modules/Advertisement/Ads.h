@@ -4,6 +4,7 @@
 // permission is answered, which comes with the mediation layer, so until then the status
 // stays Initializing. Callers test the status for Ready before they use ads. Main thread.
 #include "Plinth/Modules/Advertisement/BannerAd.h"
+#include "Plinth/Modules/Advertisement/FullScreenAds.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
 #include "platform/engine/Handle.h"
@@ -41,6 +42,9 @@ public:
     /// (in Initialize) and when there is no module.
     static FooterAd* Footer();
     static MrecAd* Mrec();
+    /// The interstitial and rewarded video wrappers; null until Initialize and without a module.
+    static InterstitialAd* Interstitial();
+    static RewardedAd* Rewarded();
     /// A footer banner unit exists and is visible now.
     static bool IsFooterVisible();
 
@@ -56,6 +60,8 @@ private:
     const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
     std::unique_ptr<FooterAd> _footer;
     std::unique_ptr<MrecAd> _mrec;
+    std::unique_ptr<InterstitialAd> _interstitial;
+    std::unique_ptr<RewardedAd> _rewarded;
 };
 
 } // namespace Plinth::Modules::Advertisement

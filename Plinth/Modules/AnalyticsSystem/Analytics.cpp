@@ -48,4 +48,46 @@ void Analytics::AppOpenedByNotification(int count) {
                            "brask_app_opened_by_notification");
 }
 
+void Analytics::Advertisement(AdvertisementType ads, AdvertisementEvent adsEvent, AppScreen screen, GameMode mode) {
+    if (!_manager) {
+        return;
+    }
+    _manager->SendEvent("brask_ads", "ads",
+                        {{"type", ToAnalyticsName(ads)},
+                         {"event", ToAnalyticsName(adsEvent)},
+                         {"screen", ToAnalyticsName(screen)},
+                         {"mode", ToAnalyticsName(mode)}});
+}
+
+void Analytics::ShowScreen(AppScreen screen) {
+    if (!_manager) {
+        return;
+    }
+    _currentScreen = screen;
+    _manager->SendEvent("brask_screen_show", "game", {{"screen", ToAnalyticsName(screen)}});
+}
+
+void Analytics::Game(GameEvent gameEvent, std::int32_t score,
+                     const std::vector<std::pair<std::string, std::string>>& extraParams) {
+    if (!_manager) {
+        return;
+    }
+    AnalyticsManager::Parameters parameters{{"event", ToAnalyticsName(gameEvent)}, {"score", std::to_string(score)}};
+    parameters.insert(parameters.end(), extraParams.begin(), extraParams.end());
+    _manager->SendEvent("brask_game", "game", parameters);
+    _manager->SendEvent(std::string("brask_game_") + ToAnalyticsName(gameEvent), "game", extraParams);
+}
+
+void Analytics::ShowRevive() {
+    if (_manager) {
+        _manager->SendEvent("brask_show_revive", "revive");
+    }
+}
+
+void Analytics::AcceptRevive(bool accepted) {
+    if (_manager) {
+        _manager->SendEvent("brask_accept_revive", "revive", {{"accepted", accepted ? "True" : "False"}});
+    }
+}
+
 } // namespace Plinth::Modules::AnalyticsSystem

@@ -1,7 +1,14 @@
 #pragma once
-// The static analytics facade. For now it creates the analytics manager; the event
-// catalogue and the providers come with the rest of the subsystem. Main thread.
+// The static analytics facade. For now it creates the analytics manager, which has no
+// providers yet, so the events below are composed and go nowhere; the event catalogue and
+// the providers come with the rest of the subsystem. Main thread.
+#include "Plinth/Modules/AnalyticsSystem/AnalyticsEnums.h"
+
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Plinth::Modules::RemoteConfig {
 class IRemoteConfigSystem;
@@ -38,8 +45,26 @@ public:
     /// "brask_open_app_by_notification" and "brask_app_opened_by_notification".
     static void AppOpenedByNotification(int count);
 
+    // The game's moments. Each does nothing before Initialize; none returns a result or
+    // throws to the caller.
+    /// "brask_ads" (group "ads") with "type", "event", "screen" and "mode".
+    static void Advertisement(AdvertisementType ads, AdvertisementEvent adsEvent, AppScreen screen, GameMode mode);
+    /// Makes `screen` the current screen and sends "brask_screen_show" (group "game") with "screen".
+    static void ShowScreen(AppScreen screen);
+    /// "brask_game" (group "game") with "event" and "score", then "brask_game_" and the
+    /// event's name. The game passes no extra parameters.
+    static void Game(GameEvent gameEvent, std::int32_t score,
+                     const std::vector<std::pair<std::string, std::string>>& extraParams = {});
+    /// "brask_show_revive" (group "revive").
+    static void ShowRevive();
+    /// "brask_accept_revive" (group "revive") with "accepted" as "True" or "False".
+    static void AcceptRevive(bool accepted);
+    /// The screen last given to ShowScreen while the manager existed.
+    static AppScreen GetCurrentScreen() { return _currentScreen; }
+
 private:
     static std::unique_ptr<AnalyticsManager> _manager;
+    static inline AppScreen _currentScreen = AppScreen::Game;
 };
 
 } // namespace Plinth::Modules::AnalyticsSystem

@@ -6,6 +6,8 @@
 #include "Plinth/ModuleStatus.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Plinth::Modules::AnalyticsSystem {
 
@@ -19,10 +21,14 @@ public:
         (void)name;
         (void)value;
     }
-    /// Sends an event in `group` to every provider (none yet).
-    void SendEvent(const std::string& name, const std::string& group) {
+    /// An event's parameters, name and value, in order.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+    /// Sends an event in `group` with its parameters to every provider (none yet).
+    void SendEvent(const std::string& name, const std::string& group, const Parameters& parameters = {}) {
         (void)name;
         (void)group;
+        (void)parameters;
     }
     /// Whether the analytics configuration asks for single events to be sent twice, as a
     /// user property and as an event of their own; off until the configuration exists.

@@ -7,6 +7,7 @@
 #include "Plinth/Modules/Native/Native.h"
 #include "Plinth/Utilities/SafeAreaController.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
+#include "game/presentation/Adapters/DebugMenu.h"
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Screens/LegalUi.h"
@@ -484,6 +485,22 @@ Engine::Vector2 CanvasViewController::GetMRECSizeUI(const Engine::UI::Canvas* ca
     const Engine::Rect area = canvas->GetRectTransform()->GetRect();
     return {pixels.x * area.width / static_cast<float>(Engine::Screen::GetWidth()),
             pixels.y * area.height / static_cast<float>(Engine::Screen::GetHeight())};
+}
+
+void CanvasViewController::ShowDebugMenu(bool show) {
+    DebugMenu* panel = DebugMenuPanel.Get();
+    if (!Plinth::Debug::IsDebugBuild() || panel == nullptr) {
+        return;
+    }
+    panel->GetGameObject()->SetActive(show);
+}
+
+void CanvasViewController::UpdateDebugInfo(const DebugInfo& debugInfo) {
+    DebugMenu* panel = DebugMenuPanel.Get();
+    if (!Plinth::Debug::IsDebugBuild() || panel == nullptr) {
+        return;
+    }
+    panel->UpdateInfo(debugInfo);
 }
 
 } // namespace BlockPuzzle

@@ -24,6 +24,7 @@ class RectTransform;
 
 namespace BlockPuzzle {
 
+class DebugMenu;
 class LegalUi;
 class SettingsView;
 
@@ -50,6 +51,8 @@ public:
     /// The settings screen's builders, for phones and for tablets.
     ScreenTemplate SettingsScreenTemplate;
     ScreenTemplate SettingsScreenTemplateTablet;
+    /// The game's debug panel (inactive until shown).
+    Engine::Handle<DebugMenu> DebugMenuPanel;
     /// Where the praise after a line clear appears (a world object; null: the scene root).
     Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
@@ -78,6 +81,9 @@ public:
     /// game over's own steps are done, so the player is never left without a game.
     void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
     bool IsGameResultScreenActive() const override { return false; }
+    /// Debug builds only, and only with a panel.
+    void ShowDebugMenu(bool show) override;
+    void UpdateDebugInfo(const DebugInfo& debugInfo) override;
 
     bool IsInputAllowed() const;
 

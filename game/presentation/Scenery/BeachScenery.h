@@ -1,0 +1,17 @@
+#pragma once
+// The game scene's beach scenery, shown with the Bubbles skin: a beach ball bouncing along
+// the shore behind the play area, a crab on the sand and clouds drifting across the sky
+// under the header. Built with the scene; main thread only.
+namespace Engine {
+class GameObject;
+}
+
+namespace BlockPuzzle::Scenery {
+
+/// The ball and the crab, in the world between the background and the board. Call after
+/// the camera exists: their paths follow the visible world's edges.
+void MakeBeachScenery();
+/// The clouds, under `canvasRoot` (the game canvas), behind its other elements.
+void MakeClouds(Engine::GameObject* canvasRoot);
+
+} // namespace BlockPuzzle::Scenery
