@@ -69,18 +69,70 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
     return true;
 }
 
+namespace {
+
+// One row of `count` source pixels over the frame's: a transparent one leaves the frame's,
+// an opaque one replaces it, any other is mixed channel by channel as d + (s - d) * a / 256
+// in SDL's packed arithmetic (red with blue, then green), opaque after: SDL's own result
+// for a run-length-encoded picture, to the bit.
+void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Pixels4 s;
+        Pixels4 d;
+        std::memcpy(&s, from + x, sizeof s);
+        std::memcpy(&d, to + x, sizeof d);
+        const Pixels4 a = s >> 24;
+        const Pixels4 s1 = s & 0x00FF00FFu;
+        const Pixels4 d1 = d & 0x00FF00FFu;
+        const Pixels4 rb = (d1 + (((s1 - d1) * a) >> 8)) & 0x00FF00FFu;
+        const Pixels4 s2 = s & 0x0000FF00u;
+        const Pixels4 d2 = d & 0x0000FF00u;
+        const Pixels4 gr = (d2 + (((s2 - d2) * a) >> 8)) & 0x0000FF00u;
+        const Pixels4 mixed = rb | gr | 0xFF000000u;
+        const Pixels4 clear = reinterpret_cast<Pixels4>(a == 0u);
+        const Pixels4 opaque = reinterpret_cast<Pixels4>(a == 0xFFu);
+        const Pixels4 out = (d & clear) | (s & opaque) | (mixed & ~(clear | opaque));
+        std::memcpy(to + x, &out, sizeof out);
+    }
+    for (; x < count; ++x) {
+        const std::uint32_t s = from[x];
+        const std::uint32_t a = s >> 24;
+        if (a == 0u) {
+            continue;
+        }
+        if (a == 0xFFu) {
+            to[x] = s;
+            continue;
+        }
+        const std::uint32_t d = to[x];
+        const std::uint32_t d1 = d & 0x00FF00FFu;
+        const std::uint32_t rb = (d1 + (((s & 0x00FF00FFu) - d1) * a >> 8)) & 0x00FF00FFu;
+        const std::uint32_t d2 = d & 0x0000FF00u;
+        const std::uint32_t gr = (d2 + (((s & 0x0000FF00u) - d2) * a >> 8)) & 0x0000FF00u;
+        to[x] = rb | gr | 0xFF000000u;
+    }
+}
+
+} // namespace
+
 int Blit(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect* at) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 r = 0;
     Uint8 g = 0;
     Uint8 b = 0;
     Uint8 alpha = 0;
+    // Copied, or blended when the source is not run-length encoded (SDL's own blend of
+    // such a picture is slower and rounds otherwise).
     if (from == nullptr || to == nullptr || at == nullptr || !Plain(from) || !Plain(to) ||
-        SDL_GetSurfaceBlendMode(from, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
+        SDL_GetSurfaceBlendMode(from, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_NONE && (mode != SDL_BLENDMODE_BLEND || (from->flags & SDL_RLEACCEL) != 0 ||
+                                        SDL_HasSurfaceRLE(from) || from->pixels == nullptr)) ||
         SDL_GetSurfaceColorMod(from, &r, &g, &b) != 0 || (r & g & b) != 0xFFu ||
         SDL_GetSurfaceAlphaMod(from, &alpha) != 0 || alpha != 0xFFu) {
         return SDL_BlitSurface(from, fromRect, to, at);
     }
+    const bool blend = mode == SDL_BLENDMODE_BLEND;
     // SDL's clipping: to the source's bounds, then to the target's clip rectangle.
     int sx = fromRect != nullptr ? fromRect->x : 0;
     int sy = fromRect != nullptr ? fromRect->y : 0;
@@ -118,7 +170,11 @@ int Blit(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect*
     at->w = std::max(w, 0);
     at->h = std::max(h, 0);
     for (int y = 0; y < h && w > 0; ++y) {
-        std::memcpy(Row(to, at->y + y) + at->x, Row(from, sy + y) + sx, static_cast<std::size_t>(w) * 4u);
+        if (blend) {
+            BlendRow(Row(from, sy + y) + sx, Row(to, at->y + y) + at->x, w);
+        } else {
+            std::memcpy(Row(to, at->y + y) + at->x, Row(from, sy + y) + sx, static_cast<std::size_t>(w) * 4u);
+        }
     }
     return 0;
 }

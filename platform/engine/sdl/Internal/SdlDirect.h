@@ -19,8 +19,10 @@ namespace Engine::SdlDetail {
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba);
 
 /// SDL_BlitSurface's result (clipped the same way, `at` updated the same way), with a
-/// source that blends with nothing (SDL_BLENDMODE_NONE, no modulation, both surfaces
-/// ARGB8888) copied row by row. Null `fromRect`: the whole source. 0 on success.
+/// source without modulation, both surfaces ARGB8888, drawn row by row: copied when it
+/// blends with nothing (SDL_BLENDMODE_NONE), blended four pixels at a time when it blends
+/// (SDL_BLENDMODE_BLEND) and is not run-length encoded, with the result SDL gives the same
+/// picture run-length encoded. Null `fromRect`: the whole source. 0 on success.
 int Blit(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect* at);
 
 } // namespace Engine::SdlDetail

@@ -305,8 +305,10 @@ SDL_Surface* SdlTextures::MakeScaledSurface(const TextureData& texture, const SD
             opaque = opaque && (row[x] >> 24) == 0xFFu;
         }
     }
+    // Not run-length encoded: a scaled copy is a panel, a button or a background, with few
+    // transparent runs to skip, and blending it four pixels at a time is several times
+    // quicker than SDL's blend of the encoded runs.
     SDL_SetSurfaceBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(scaled, 1);
     return scaled;
 }
 

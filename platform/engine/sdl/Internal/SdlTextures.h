@@ -13,7 +13,9 @@
 // the last few tints of each texture are kept (a steady tint costs nothing after its first
 // frame; a fade makes one surface per frame while it runs). A picture drawn at a steady
 // size other than its own, with a steady tint, is blitted from a copy scaled (and tinted)
-// once: the nine parts of a sliced panel or button, pressed or not, cost plain copies;
+// once (and blended by the device's own rows, not run-length encoded, since such copies
+// are panels and backgrounds with little to skip): the nine parts of a sliced panel or
+// button, pressed or not, cost plain copies;
 // the upload that drew only the first frame at that size is given up once the copy
 // exists. A one-pixel picture stretched over an area is filled as a plain colour
 // (SdlFill), and a quad of alpha 0 or of a fully transparent picture is skipped. Copies

@@ -5,6 +5,7 @@
 // (from its scaled, tinted copies) looks as on its first frame (drawn by the renderer).
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/sdl/Internal/SdlDirect.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -247,3 +249,67 @@ TEST_F(SdlDirectDrawTest, ASlicedPictureDrawnSteadilyLooksAsOnItsFirstFrameAtEac
 }
 
 } // namespace
+
+namespace {
+
+SDL_Surface* Surface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+// Every alpha from clear to opaque in turn, over colours that differ in every channel.
+void FillPattern(SDL_Surface* surface, std::uint32_t seed, bool opaque) {
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int i = 0; i < surface->w * surface->h; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::uint32_t rgb = seed >> 8;
+        const auto alpha = static_cast<std::uint32_t>(i % 9 == 0 ? 0 : (i % 9 == 1 ? 255 : (i * 37) % 256));
+        pixels[i] = ((opaque ? 255u : alpha) << 24) | rgb;
+    }
+}
+
+} // namespace
+
+// A translucent picture that is not run-length encoded is blended by the device's own rows,
+// with the pixels SDL gives the same picture run-length encoded, cut the same way at the
+// frame's edges and clip rectangle.
+TEST(SdlDirectBlitTest, ABlendedCopyIsSdlsRunLengthBlendToTheBitAndCutTheSameWay) {
+    struct Case {
+        const char* Name;
+        SDL_Rect At;
+        SDL_Rect Clip;
+    };
+    const Case cases[] = {
+        {"inside", {5, 7, 0, 0}, {0, 0, 64, 48}},
+        {"over the left and top edges", {-9, -4, 0, 0}, {0, 0, 64, 48}},
+        {"over the right and bottom edges", {40, 30, 0, 0}, {0, 0, 64, 48}},
+        {"cut by a clip rectangle", {3, 2, 0, 0}, {10, 6, 21, 17}},
+    };
+    SDL_Surface* picture = Surface(37, 29);
+    SDL_Surface* encoded = Surface(37, 29);
+    FillPattern(picture, 7u, false);
+    SDL_BlitSurface(picture, nullptr, encoded, nullptr); // a copy: both start blending nothing
+    std::memcpy(encoded->pixels, picture->pixels, static_cast<std::size_t>(picture->pitch) * picture->h);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(encoded, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(encoded, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SDL_Surface* ours = Surface(64, 48);
+        SDL_Surface* sdls = Surface(64, 48);
+        FillPattern(ours, 11u, true);
+        FillPattern(sdls, 11u, true);
+        SDL_SetClipRect(ours, &c.Clip);
+        SDL_SetClipRect(sdls, &c.Clip);
+        SDL_Rect ourAt = c.At;
+        SDL_Rect sdlAt = c.At;
+        ASSERT_EQ(SdlDetail::Blit(picture, nullptr, ours, &ourAt), 0);
+        ASSERT_EQ(SDL_BlitSurface(encoded, nullptr, sdls, &sdlAt), 0);
+        EXPECT_EQ(ourAt.x, sdlAt.x);
+        EXPECT_EQ(ourAt.y, sdlAt.y);
+        EXPECT_EQ(ourAt.w, sdlAt.w);
+        EXPECT_EQ(ourAt.h, sdlAt.h);
+        EXPECT_EQ(std::memcmp(ours->pixels, sdls->pixels, static_cast<std::size_t>(ours->pitch) * ours->h), 0);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(encoded);
+}
