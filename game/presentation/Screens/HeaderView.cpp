@@ -10,6 +10,7 @@
 #include "game/presentation/Sounds/SoundController.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/ui/UiFactory.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 namespace BlockPuzzle {
@@ -40,6 +43,8 @@ constexpr float CrownGap = 14.0f;
 constexpr float BestTextBoxWidth = 300.0f;
 constexpr float ButtonSize = 168.0f;
 constexpr float ButtonInset = 150.0f;
+/// Seconds between the palm leaves' shown angles (about 15 a second).
+constexpr float SwayFrameTime = 1.0f / 15.0f;
 
 /// A UI image whose picture follows the skin.
 Engine::UI::Image* CreateSkinImage(Engine::GameObject* parent, const std::string& name, SkinPack::Element element) {
@@ -90,33 +95,41 @@ Engine::UI::Button* CreateRoundButton(Engine::GameObject* parent, const std::str
     return button;
 }
 
-/// Two leaves fanned out of a top corner (`side` -1 left, +1 right; the right ones mirrored).
+/// Two leaves fanned out of a top corner (`side` -1 left, +1 right; the right ones
+/// mirrored). Each leaf sits on a holder that gives it its place in the fan, so the leaf's
+/// own rotation is its sway alone, from 0.
 std::vector<Engine::Handle<Engine::GameObject>> CreatePalmLeaves(Engine::GameObject* parent, float side) {
     std::vector<Engine::Handle<Engine::GameObject>> leaves;
     const Engine::Sprite sprite = ScreenParts::CommonSprite("Scenery/palmLeaf");
     struct Leaf {
         float Y;
-        float Rotation;
+        float FanAngle;
         float Scale;
     };
-    for (const Leaf& leaf : {Leaf{-20.0f, -8.0f, 1.0f}, Leaf{-70.0f, -32.0f, 0.8f}}) {
-        Engine::UI::Image* image = UiFactory::CreateImage(parent, side < 0.0f ? "PalmLeafLeft" : "PalmLeafRight", sprite);
+    for (const Leaf& leaf : {Leaf{-20.0f, -14.0f, 1.0f}, Leaf{-70.0f, -40.0f, 0.8f}}) {
+        RectTransform* holder = UiFactory::CreateRect(parent, side < 0.0f ? "PalmLeavesLeft" : "PalmLeavesRight",
+                                                      {0.0f, 0.0f});
+        if (holder == nullptr) {
+            continue;
+        }
+        const float anchorX = side < 0.0f ? 0.0f : 1.0f;
+        holder->SetAnchors({anchorX, 1.0f}, {anchorX, 1.0f});
+        holder->SetAnchoredPosition({side * 10.0f, leaf.Y});
+        Engine::Transform* placed = holder->GetGameObject()->GetTransform();
+        placed->SetLocalScale({-side, 1.0f, 1.0f});
+        placed->SetLocalRotation(side * -leaf.FanAngle);
+
+        Engine::UI::Image* image = UiFactory::CreateImage(holder->GetGameObject(), "PalmLeaf", sprite);
         if (image == nullptr) {
             continue;
         }
         image->SetRaycastTarget(false);
         image->SetPreserveAspect(true);
         RectTransform* rect = image->GetRectTransform();
-        const float anchorX = side < 0.0f ? 0.0f : 1.0f;
-        rect->SetAnchors({anchorX, 1.0f}, {anchorX, 1.0f});
         if (sprite != nullptr) {
             rect->SetPivot(sprite->Pivot);
         }
         rect->SetSizeDelta({300.0f * leaf.Scale, 120.0f * leaf.Scale});
-        rect->SetAnchoredPosition({side * 10.0f, leaf.Y});
-        Engine::Transform* transform = image->GetGameObject()->GetTransform();
-        transform->SetLocalScale({-side, 1.0f, 1.0f});
-        transform->SetLocalRotation(side * leaf.Rotation * -1.0f);
         leaves.push_back(image->GetGameObject()->GetHandle());
     }
     return leaves;
@@ -231,11 +244,32 @@ void HeaderView::OnDestroy() {
 void HeaderView::StartPalmLeavesAnimation(float time) {
     const auto sway = [time](const std::vector<Engine::Handle<Engine::GameObject>>& group, float angle) {
         for (const Engine::Handle<Engine::GameObject>& leaf : group) {
-            if (Engine::GameObject* object = leaf.Get()) {
-                Tween::LocalRotate(object->GetTransform(), angle, time)
-                    .SetEase(Tween::Ease::OutQuad)
-                    .SetLoops(-1, Tween::LoopType::Yoyo);
+            Engine::GameObject* object = leaf.Get();
+            if (object == nullptr) {
+                continue;
             }
+            // The leaves take their new angle together, SwayFrameTime apart: between those
+            // moments the picture does not change, so those frames cost next to nothing.
+            struct Sway {
+                float Angle = 0.0f;
+                long long Shown = -1; ///< the moment last shown, in SwayFrameTime steps
+            };
+            const auto state = std::make_shared<Sway>();
+            state->Angle = object->GetTransform()->GetLocalRotation();
+            Tween::To<float>(
+                Tween::TargetKey(static_cast<const Engine::Object*>(object)), [state] { return state->Angle; },
+                [state, leaf](float value) {
+                    state->Angle = value;
+                    const auto moment = static_cast<long long>(std::floor(Engine::Time::GetTime() / SwayFrameTime));
+                    Engine::GameObject* target = leaf.Get();
+                    if (target != nullptr && moment != state->Shown) {
+                        state->Shown = moment;
+                        target->GetTransform()->SetLocalRotation(value);
+                    }
+                },
+                angle, time)
+                .SetEase(Tween::Ease::OutQuad)
+                .SetLoops(-1, Tween::LoopType::Yoyo);
         }
     };
     sway(PalmLeavesGroupLeft, PalmLeavesRotationAngle);
@@ -266,17 +300,22 @@ void HeaderView::WriteScore(std::int32_t score) {
 void HeaderView::SetScore(std::int32_t score) {
     StopRoutine(_countUp);
     _countUp = {};
+    _counting = false;
     WriteScore(score);
 }
 
 void HeaderView::AddScoreWithAnimation(std::int32_t currentScore, std::int32_t scoreToAdd) {
     StopRoutine(_countUp);
     _countUp = {};
+    _counting = false;
+    const std::int32_t end = currentScore + (scoreToAdd > 0 ? scoreToAdd : 0);
     if (!GetGameObject()->IsActiveInHierarchy()) {
         // A hidden header runs no routines: it shows the end value, ready for its return.
-        WriteScore(currentScore + (scoreToAdd > 0 ? scoreToAdd : 0));
+        WriteScore(end);
         return;
     }
+    _countTarget = end;
+    _counting = true;
     _countUp = StartRoutine(AddScoreRoutine(currentScore, scoreToAdd));
 }
 
@@ -284,6 +323,16 @@ Engine::Routine HeaderView::AddScoreRoutine(std::int32_t currentScore, std::int3
     for (std::int32_t i = 0; i <= scoreToAdd; ++i) {
         co_await Engine::WaitForSeconds(DelayBetweenAddingScorePoints);
         WriteScore(currentScore + i);
+    }
+    _counting = false;
+}
+
+void HeaderView::OnDisable() {
+    // Hiding the header (a screen opening over the game) stops its routines: without this
+    // the score would stay where the count had got to until the next points.
+    if (_counting) {
+        _counting = false;
+        WriteScore(_countTarget);
     }
 }
 

@@ -64,7 +64,8 @@ public:
     void SetScore(std::int32_t score) override;
     /// Counts up: currentScore, currentScore + 1, ... currentScore + scoreToAdd, one value
     /// every 0.01 s of game time (at least a frame each). A new count-up or SetScore takes
-    /// over from one still running, so the shown score never goes back.
+    /// over from one still running, so the shown score never goes back; a header hidden
+    /// meanwhile shows the end value.
     void AddScoreWithAnimation(std::int32_t currentScore, std::int32_t scoreToAdd) override;
     void SetBestScore(std::int32_t bestScore) override;
 
@@ -79,6 +80,8 @@ public:
 
 protected:
     void Start() override;
+    /// A count-up cut short by hiding the header jumps to its end value.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -91,6 +94,8 @@ private:
 
     Engine::Handle<Engine::UI::RectTransform> _crown; ///< placed beside the best score
     Engine::RoutineHandle _countUp;
+    std::int32_t _countTarget = 0; ///< the value the running count-up ends on
+    bool _counting = false;
     Engine::Subscription _clicks[3];
 };
 

@@ -91,6 +91,17 @@ TEST_F(HeaderViewTest, AHiddenHeaderShowsTheEndValueAtOnce) {
     EXPECT_EQ(Shown(Header()), "15");
 }
 
+TEST_F(HeaderViewTest, HidingTheHeaderMidCountShowsTheEndValueWhenItComesBack) {
+    Header().AddScoreWithAnimation(100, 200); // a six-line clear: over three seconds of counting
+    _scene.Step(10);
+    // A screen rises over the game and hides the header once it is up.
+    _scene.Scene.Canvas.Get()->ShowHeader(false);
+    _scene.StepSeconds(1.0f);
+    _scene.Scene.Canvas.Get()->ShowHeader(true);
+    EXPECT_EQ(Shown(Header()), "300");
+    EXPECT_EQ(ShownOverFrames(_scene, Header(), 3), (std::vector<std::string>{"300", "300", "300"}));
+}
+
 TEST_F(HeaderViewTest, ThePalmLeavesSwayBothWays) {
     ASSERT_FALSE(Header().PalmLeavesGroupLeft.empty());
     ASSERT_FALSE(Header().PalmLeavesGroupRight.empty());
