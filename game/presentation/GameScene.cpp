@@ -47,8 +47,8 @@ using Plinth::Utilities::SpriteTransformHelper;
 constexpr float BackgroundZ = 50.0f;
 constexpr Engine::Color ClearColour{0.2f, 0.14f, 0.09f, 1.0f};
 
-/// What the background reaches past the screen's edges, against rounding
-/// there: 1 % of the visible height, the same few pixels under any camera size.
+/// What the background reaches past the screen's edges, against rounding there: 1 % of
+/// the visible height, the same few pixels under any camera size.
 float EdgeOverlap() { return 0.01f * SpriteTransformHelper::WorldSizeHeight(); }
 
 /// The settings' view of the scene's sound, music and skin controllers. It has no mail
@@ -181,8 +181,8 @@ BlockPoolView* MakePool(ISoundPlayer* sounds) {
 
 // The UI canvas over the board: the header, the new-game panel, the input blocker, the
 // black overlay, the sea wave and the room for the medium rectangle (all but the header
-// hidden until asked for), and the revive popup's and the legal screen's templates. Laid out for a 9:16 phone, following the width on phones and the height on
-// tablets.
+// hidden until asked for), and the revive popup's and the legal screen's templates. Laid
+// out for a 9:16 phone, following the width on phones and the height on tablets.
 CanvasViewController* MakeGameCanvas() {
     using Engine::UI::UiFactory;
     const float match = Plinth::Modules::Native::Native::IsPhone() ? 0.0f : 1.0f;

@@ -1,12 +1,12 @@
 #pragma once
 // The game scene's UI canvas and the one component that opens and closes what is drawn on
 // it above the board: the header, the new-game question, the revive offer, the full-screen
-// input blocker, the black overlay, the sea wave that
-// rises behind a full-screen screen, the praise after a line clear, the legal screen, the
-// room kept for the medium-rectangle ad under an opened screen, and the edges of the
-// header and the footer banner that the game view is laid out between. Screens are made
-// from templates (builders) under the canvas; a missing template or scene part makes the
-// matching call do nothing (and creates nothing). Scene component; main thread only.
+// input blocker, the black overlay, the sea wave that rises behind a full-screen screen,
+// the praise after a line clear, the legal screen, the room kept for the medium-rectangle
+// ad under an opened screen, and the edges of the header and the footer banner that the
+// game view is laid out between. Screens are made from templates (builders) under the
+// canvas; a missing template or scene part makes the matching call do nothing (and creates
+// nothing). Scene component; main thread only.
 #include "Plinth/SingletonComponent.h"
 #include "game/rules/IGameCanvas.h"
 #include "platform/engine/Handle.h"
