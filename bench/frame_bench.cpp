@@ -15,6 +15,9 @@
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/GameScene.h"
 #include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/HeaderView.h"
+#include "game/presentation/Screens/NewGamePanel.h"
+#include "game/presentation/Screens/RevivePopupView.h"
 #include "game/presentation/Screens/SettingsView.h"
 #include "game/presentation/Scenery/BallAnimation.h"
 #include "game/presentation/Scenery/CrabAnimation.h"
@@ -908,6 +911,143 @@ BENCHMARK(BM_PopupFrame)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// ---- the header, the new-game panel and the revive popup ---------------------------------
+
+/// The game scene with a busy board, settled (arguments' tablet flag); the frame costs of
+/// the scene alone, quiet and drawn in full, go into the counters.
+void SettleBusyScene(benchmark::State& state, GameSceneRun& run) {
+    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 123456));
+    run.Step(30);
+    state.counters["scene_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
+    state.counters["scene_drawn_us"] = FrameMicros(50, [&] {
+        run.Device().Invalidate();
+        run.Step();
+    });
+}
+
+// The revive popup open over the game (arguments: mode, tablet). Mode 0: its countdown
+// held, nothing changes; 1: the countdown runs, the bar shrinks every frame (started again
+// before it runs out); 2: the countdown runs and the accept button is pressed and released
+// away in turn.
+void BM_RevivePopupFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const std::int64_t mode = state.range(0);
+    GameSceneRun run(SizeArg(state.range(1)));
+    SettleBusyScene(state, run);
+    int answers = 0;
+    run.Scene.Canvas.Get()->ShowRevivePopup(123456, [&answers] { ++answers; }, [&answers] { ++answers; });
+    auto popups = run.Scene.Canvas.Get()->GetGameObject()->GetComponentsInChildren<BlockPuzzle::RevivePopupView>();
+    if (popups.empty()) {
+        state.SkipWithError("the revive popup did not open");
+        return;
+    }
+    const Engine::Handle<BlockPuzzle::RevivePopupView> popup(popups.front());
+    popup.Get()->StopTimer = mode == 0;
+    run.Step(3);
+    const Engine::Vector2 yes = ButtonCentre("YesButton");
+    PressInTurn press(yes);
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        BlockPuzzle::RevivePopupView* view = popup.Get();
+        if (view != nullptr && view->CurrentTimerValue < 0.5f) {
+            view->CurrentTimerValue = view->ShowTime;
+        }
+        if (mode == 2) {
+            press.Next();
+        }
+        run.Step();
+    }
+    if (!popup.IsValid() || answers != 0) {
+        state.SkipWithError("the revive popup was answered during the measurement");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_RevivePopupFrame)
+    ->ArgNames({"mode", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The new-game panel open over the game (arguments: mode, tablet). Mode 0: nothing
+// changes; 1: its yes button is pressed and released away in turn; 2: it is answered no
+// and opened again in turn (every other frame starts its slide and fade).
+void BM_NewGamePanelFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const std::int64_t mode = state.range(0);
+    GameSceneRun run(SizeArg(state.range(1)));
+    SettleBusyScene(state, run);
+    BlockPuzzle::CanvasViewController* canvas = run.Scene.Canvas.Get();
+    BlockPuzzle::NewGamePanel* panel = canvas->NewGamePanel.Get();
+    canvas->ShowNewGamePanel(false, {});
+    run.Step(30);
+    const Engine::Vector2 yes = ButtonCentre("ButtonYes");
+    if (panel == nullptr || !panel->IsOpen() || yes.x < 0.0f) {
+        state.SkipWithError("the new-game panel did not open");
+        return;
+    }
+    PressInTurn press(yes);
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        if (mode == 1) {
+            press.Next();
+        } else if (mode == 2) {
+            if (panel->IsOpen()) {
+                panel->ButtonNo.Get()->OnClick.Raise();
+            } else {
+                canvas->ShowNewGamePanel(false, {});
+            }
+        }
+        run.Step();
+    }
+    if (mode == 2 && !panel->IsOpen()) {
+        canvas->ShowNewGamePanel(false, {});
+        run.Step();
+    }
+    if (!panel->IsOpen()) {
+        state.SkipWithError("the new-game panel closed during the measurement");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_NewGamePanelFrame)
+    ->ArgNames({"mode", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The header during play (argument: tablet): its score counts up without end, a new
+// value every frame, over the busy game scene.
+void BM_HeaderCountUpFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    GameSceneRun run(SizeArg(state.range(0)));
+    SettleBusyScene(state, run);
+    BlockPuzzle::HeaderView* header = run.Scene.Header.Get();
+    std::int32_t score = 123456;
+    header->AddScoreWithAnimation(score, 1000000);
+    for (auto _ : state) {
+        run.Step();
+    }
+    if (!header->IsCounting()) {
+        state.SkipWithError("the count-up ended during the measurement");
+        return;
+    }
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_HeaderCountUpFrame)->ArgNames({"tablet"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 
 /// Clicks at `at` every other frame: a press one frame, its release on the same spot the next.
 class ClickInTurn {

@@ -11,10 +11,12 @@
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/Effects/ParticleSystemController.h"
 #include "game/presentation/Layout/GameViewController.h"
-#include "game/presentation/Layout/ScoreHeaderView.h"
 #include "game/presentation/Scenery/BeachScenery.h"
 #include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/HeaderView.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/NewGamePanel.h"
+#include "game/presentation/Screens/RevivePopupView.h"
 #include "game/presentation/Screens/ScreenParts.h"
 #include "game/presentation/Screens/SettingsView.h"
 #include "Plinth/Modules/NativePopups/NativePopups.h"
@@ -51,11 +53,10 @@ using Plinth::Utilities::SpriteTransformHelper;
 // Depths: everything of the game is in front of the background; the board's squares are
 // at -10 and a held block at -50 (their views set those).
 constexpr float BackgroundZ = 50.0f;
-constexpr float HeaderZ = -1.0f;
 constexpr Engine::Color ClearColour{0.2f, 0.14f, 0.09f, 1.0f};
 
-/// What the background and the header reach past the screen's edges, against rounding
-/// there: 1 % of the visible height, the same few pixels under any camera size.
+/// What the background reaches past the screen's edges, against rounding there: 1 % of
+/// the visible height, the same few pixels under any camera size.
 float EdgeOverlap() { return 0.01f * SpriteTransformHelper::WorldSizeHeight(); }
 
 /// The settings' view of the scene's sound, music and skin controllers, and of the native
@@ -187,10 +188,10 @@ BlockPoolView* MakePool(ISoundPlayer* sounds) {
     return pool;
 }
 
-// The UI canvas over the board: the input blocker, the black overlay, the sea wave and
-// the room for the medium rectangle (all hidden until asked for), and the legal screen's
-// template. Laid out for a 9:16 phone, following the width on phones and the height on
-// tablets.
+// The UI canvas over the board: the header, the new-game panel, the input blocker, the
+// black overlay, the sea wave and the room for the medium rectangle (all but the header
+// hidden until asked for), and the revive popup's and the legal screen's templates. Laid
+// out for a 9:16 phone, following the width on phones and the height on tablets.
 CanvasViewController* MakeGameCanvas() {
     using Engine::UI::UiFactory;
     const float match = Plinth::Modules::Native::Native::IsPhone() ? 0.0f : 1.0f;
@@ -200,6 +201,8 @@ CanvasViewController* MakeGameCanvas() {
 
     Engine::GameObject* effects = Engine::GameObject::Create("ScoreBubbles");
     canvas->ScoreBubbleParent = effects->GetHandle();
+
+    canvas->SetHeaderView(HeaderView::Create(root));
 
     if (Engine::UI::Image* wave = UiFactory::CreateImage(root, "SeaWave", ScreenParts::CommonSprite("Scenery/seaWave"))) {
         Engine::UI::RectTransform* rect = wave->GetRectTransform();
@@ -214,6 +217,14 @@ CanvasViewController* MakeGameCanvas() {
         placeholder->GetGameObject()->SetActive(false);
         canvas->BannerPlaceholder = Engine::Handle<Engine::UI::RectTransform>(placeholder);
     }
+    if (NewGamePanel* panel = NewGamePanel::Create(root)) {
+        canvas->NewGamePanel = Engine::MakeHandle(panel);
+        if (Engine::UI::RectTransform* sheet = panel->Panel.Get()) {
+            canvas->_newGamePanelSubContent = Engine::Handle<Engine::UI::RectTransform>(
+                Engine::UI::GetRectTransform(sheet->GetGameObject()->GetParent()));
+        }
+    }
+    canvas->RevivePopupTemplate = &RevivePopupView::CreateTemplate;
     if (Engine::UI::Image* overlay = UiFactory::CreateImage(root, "BlackOverlay", Engine::Color{0.0f, 0.0f, 0.0f, 0.0f})) {
         overlay->GetRectTransform()->Stretch();
         overlay->GetGameObject()->SetActive(false);
@@ -256,27 +267,22 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     scene.Board = Engine::MakeHandle(board);
     scene.Pool = Engine::MakeHandle(pool);
 
-    const float top = SpriteTransformHelper::Up();
-    const float headerHeight = def.HeaderHeight;
     CanvasViewController* canvas = MakeGameCanvas();
-    Scenery::MakeClouds(canvas->GetGameObject());
-    ScoreHeaderView* header =
-        ScoreHeaderView::Create(nullptr, SpriteTransformHelper::WorldSizeWidth() + EdgeOverlap(), headerHeight, top);
-    if (header != nullptr) {
-        Engine::Transform* t = header->GetTransform();
-        const Engine::Vector3 at = t->GetPosition();
-        t->SetPosition({at.x, at.y, HeaderZ});
+    if (HeaderView* header = canvas->GetHeader()) {
+        Scenery::MakeClouds(header->GetGameObject());
     }
-    canvas->SetHeaderView(header, header != nullptr ? header->GetGameObject() : nullptr);
     scene.Canvas = Engine::MakeHandle(canvas);
-    scene.Header = Engine::MakeHandle(header);
+    scene.Header = Engine::Handle<HeaderView>(canvas->GetHeader());
 
     Engine::GameObject* layoutObject = Engine::GameObject::Create("GameViewController");
     auto* layout = layoutObject->AddComponent<GameViewController>();
     layout->SetBoardView(board);
     layout->SetBlockPoolView(pool);
-    layout->HeaderBottomYPositionGetter = [headerHeight] { return SpriteTransformHelper::Up() - headerHeight; };
     const Engine::Handle<CanvasViewController> canvasHandle(canvas);
+    layout->HeaderBottomYPositionGetter = [canvasHandle] {
+        const CanvasViewController* sceneCanvas = canvasHandle.Get();
+        return sceneCanvas != nullptr ? sceneCanvas->GetHeaderBottomYPosition() : SpriteTransformHelper::Up();
+    };
     layout->BannerTopYPositionGetter = [canvasHandle](bool getSizeOfVisibleBanner) {
         CanvasViewController* sceneCanvas = canvasHandle.Get();
         return sceneCanvas != nullptr ? sceneCanvas->GetBannerTopYPosition(getSizeOfVisibleBanner)
@@ -290,6 +296,7 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     if (analytics == nullptr) {
         analytics = gameObject->AddComponent<BraskLibBlocksAnalytics>();
     }
+    canvas->Analytics = analytics;
     if (def.RemoteConfig != nullptr) {
         GameConfig::Instance().SetRemoteConfigSystem(def.RemoteConfig);
     }

@@ -1,10 +1,11 @@
 #pragma once
 // Builds the game scene ("Main") in the current engine context: the orthographic camera,
-// the skin's background with its beach scenery, the board and the pool with their layout, a
-// plain score header at the top, the skins, sounds, music and particle bursts, the game
-// session wired to all of them, and the tutorial's controller with its hand. With StartGame
-// the saved game is restored and shown at once, or a new one starts with its start sequence;
-// in the app the Play state (or the tutorial) does that instead.
+// the skin's background with its beach scenery, the board and the pool with their layout, the
+// UI canvas with the header at the top and the screens over the board, the skins, sounds,
+// music and particle bursts, the game session wired to all of them, and the tutorial's
+// controller with its hand. With StartGame the saved game is restored and shown at once, or a
+// new one starts with its start sequence; in the app the Play state (or the tutorial) does
+// that instead.
 //
 // Call from the scene's build function (SceneManager::AddScene("Main", 3, ...)), on the
 // main thread. The objects belong to the scene; the services in the definition are not
@@ -27,10 +28,10 @@ class GameController;
 class CanvasViewController;
 class GameSkinController;
 class GameViewController;
+class HeaderView;
 class IGameAds;
 class IGameAnalytics;
 class IRandomSource;
-class ScoreHeaderView;
 class SoundController;
 class TutorialController;
 
@@ -55,8 +56,6 @@ struct GameSceneDef {
     /// of 3 units is on screen: at 6.5 a little over 3 cells on a phone, so the bottom row
     /// is reached with the finger about a cell above the window's bottom edge.
     float CameraOrthographicSize = 6.5f;
-    /// The header strip at the top of the screen, in world units: 15 % of the visible height.
-    float HeaderHeight = 1.95f;
 };
 
 /// The scene's main parts, by handle (they go with the scene).
@@ -67,7 +66,7 @@ struct GameSceneObjects {
     Engine::Handle<BoardView> Board;
     Engine::Handle<BlockPoolView> Pool;
     Engine::Handle<CanvasViewController> Canvas;
-    Engine::Handle<ScoreHeaderView> Header;
+    Engine::Handle<HeaderView> Header;
     Engine::Handle<GameSkinController> Skins;
     Engine::Handle<SoundController> Sounds;
     Engine::Handle<TutorialController> Tutorial;

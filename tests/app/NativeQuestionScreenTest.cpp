@@ -70,11 +70,13 @@ TEST(NativeQuestionScreenTest, TheQuestionDimsTheGameHasItsButtonsAtTheirRectang
         ASSERT_TRUE(after);
 
         // The game behind, everywhere outside the panel, is a quarter darker than it was.
+        // (The top corners are taken under the header, whose palm leaves sway there.)
         const Engine::Rect panel = AppTest::ScreenRect(dialog->GetPanel());
         const float w = static_cast<float>(after->Width);
         const float h = static_cast<float>(after->Height);
-        for (Engine::Vector2 point : {Engine::Vector2{8, 8}, Engine::Vector2{w - 8, 8}, Engine::Vector2{8, h - 8},
-                                      Engine::Vector2{w - 8, h - 8}, Engine::Vector2{w / 2, panel.y - 6},
+        const float top = h * 0.8f;
+        for (Engine::Vector2 point : {Engine::Vector2{8, 8}, Engine::Vector2{w - 8, 8}, Engine::Vector2{8, top},
+                                      Engine::Vector2{w - 8, top}, Engine::Vector2{w / 2, panel.y - 6},
                                       Engine::Vector2{w / 2, panel.y + panel.height + 6}}) {
             EXPECT_LE(BpTest::ChannelDistance(BpTest::PixelAt(*after, point), Dimmed(BpTest::PixelAt(*before, point))), 3)
                 << "at " << point.x << ", " << point.y;

@@ -80,13 +80,13 @@ void MakeBeachScenery() {
     MakeCrab();
 }
 
-void MakeClouds(Engine::GameObject* canvasRoot) {
-    if (canvasRoot == nullptr) {
+void MakeClouds(Engine::GameObject* header) {
+    if (header == nullptr) {
         return;
     }
     for (const CloudDef& def : Clouds) {
         Engine::UI::Image* image =
-            Engine::UI::UiFactory::CreateImage(canvasRoot, def.Name, ScreenParts::CommonSprite("Scenery/cloud"),
+            Engine::UI::UiFactory::CreateImage(header, def.Name, ScreenParts::CommonSprite("Scenery/cloud"),
                                                Engine::Color{1.0f, 1.0f, 1.0f, def.Alpha});
         if (image == nullptr) {
             continue;
@@ -96,7 +96,7 @@ void MakeClouds(Engine::GameObject* canvasRoot) {
         rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rect->SetSizeDelta({def.Width, def.Width * 0.5f});
         rect->SetAnchoredPosition({def.StartX, -def.Y});
-        image->GetGameObject()->SetAsFirstSibling();
+        image->GetGameObject()->SetSiblingIndex(1); // just above the header's background
         ShowWithBubbles(image->GetGameObject(), nullptr, image);
         auto* cloud = image->GetGameObject()->AddComponent<CloudsAnimation>();
         cloud->AnimationTime = def.Seconds;

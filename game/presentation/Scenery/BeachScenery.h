@@ -11,7 +11,8 @@ namespace BlockPuzzle::Scenery {
 /// The ball and the crab, in the world between the background and the board. Call after
 /// the camera exists: their paths follow the visible world's edges.
 void MakeBeachScenery();
-/// The clouds, under `canvasRoot` (the game canvas), behind its other elements.
-void MakeClouds(Engine::GameObject* canvasRoot);
+/// The clouds, in the sky of the header `header`: over its background, under its buttons,
+/// scores and palm leaves.
+void MakeClouds(Engine::GameObject* header);
 
 } // namespace BlockPuzzle::Scenery

@@ -10,7 +10,10 @@
 #include "game/presentation/Adapters/DebugMenu.h"
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
+#include "game/presentation/Screens/HeaderView.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/NewGamePanel.h"
+#include "game/presentation/Screens/RevivePopupView.h"
 #include "game/presentation/Screens/SettingsView.h"
 #include "game/rules/GameController.h"
 #include "platform/engine/Application.h"
@@ -39,9 +42,9 @@ RectTransform* RectOf(Engine::GameObject* object) {
 
 } // namespace
 
-void CanvasViewController::SetHeaderView(IHeaderView* header, Engine::GameObject* headerObject) {
-    _headerView = header;
-    _headerObject = headerObject != nullptr ? headerObject->GetHandle() : Engine::Handle<Engine::GameObject>();
+void CanvasViewController::SetHeaderView(HeaderView* header) {
+    _headerView = Engine::Handle<HeaderView>(header);
+    Engine::GameObject* headerObject = header != nullptr ? header->GetGameObject() : nullptr;
     RectTransform* rect = RectOf(headerObject);
     _headerRect = Engine::Handle<RectTransform>(rect);
     _headerBgRect = Engine::Handle<RectTransform>(
@@ -119,11 +122,13 @@ bool CanvasViewController::IsInputAllowed() const {
     return blocker == nullptr || !blocker->GetGameObject()->IsActiveSelf();
 }
 
-IHeaderView* CanvasViewController::GetHeaderView() { return _headerObject.IsValid() ? _headerView : nullptr; }
+IHeaderView* CanvasViewController::GetHeaderView() { return _headerView.Get(); }
+
+HeaderView* CanvasViewController::GetHeader() const { return _headerView.Get(); }
 
 void CanvasViewController::ShowHeader(bool show) {
-    if (Engine::GameObject* header = _headerObject.Get()) {
-        header->SetActive(show);
+    if (HeaderView* header = _headerView.Get()) {
+        header->Show(show);
     }
 }
 
@@ -164,17 +169,45 @@ void CanvasViewController::ShowScoreBubbleAnimation(std::int32_t score, float an
 
 // ---- popups and screens --------------------------------------------------------------------
 
-void CanvasViewController::ShowRevivePopup(std::int32_t /*score*/, std::function<void()> /*onYes*/,
+void CanvasViewController::ShowRevivePopup(std::int32_t score, std::function<void()> onYes,
                                            std::function<void()> onNo) {
-    // Without a popup nobody could answer, and the game would wait for ever.
-    Plinth::Debug::Log("CanvasViewController: no revive popup in this scene; the offer is declined");
-    if (onNo) {
-        onNo();
+    Engine::GameObject* object = RevivePopupTemplate ? RevivePopupTemplate(GetGameObject()) : nullptr;
+    RevivePopupView* popup = object != nullptr ? object->GetComponent<RevivePopupView>() : nullptr;
+    if (popup == nullptr) {
+        // Without a popup nobody could answer, and the game would wait for ever.
+        Engine::Destroy(object);
+        Plinth::Debug::Log("CanvasViewController: no revive popup in this scene; the offer is declined");
+        if (onNo) {
+            onNo();
+        }
+        return;
     }
+    popup->Bind(Analytics);
+    popup->SetScore(score);
+    popup->OnYesAction = std::move(onYes);
+    popup->OnNoAction = std::move(onNo);
 }
 
-void CanvasViewController::ShowNewGamePanel(bool /*fromSettings*/, std::function<void()> /*onCloseSettings*/) {
-    Plinth::Debug::Log("CanvasViewController: no new-game panel in this scene");
+void CanvasViewController::ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) {
+    BlockPuzzle::NewGamePanel* panel = NewGamePanel.Get();
+    if (panel == nullptr) {
+        Plinth::Debug::Log("CanvasViewController: no new-game panel in this scene");
+        return;
+    }
+    panel->Show(fromSettings);
+    panel->GetGameObject()->SetAsLastSibling();
+    panel->OnYesAction.clear();
+    panel->OnNoAction.clear();
+    if (fromSettings) {
+        panel->OnYesAction.push_back([close = std::move(onCloseSettings)] {
+            if (close) {
+                close();
+            }
+        });
+        panel->SetDelayBeforeNewGameStart(0.5f);
+    } else {
+        panel->SetDelayBeforeNewGameStart(panel->AppearTime);
+    }
 }
 
 void CanvasViewController::ShowLegalUi() {
@@ -438,7 +471,9 @@ float CanvasViewController::GetHeaderBottomYPosition() const {
     if (header == nullptr || !_canvas.IsValid() || camera == nullptr) {
         return SpriteTransformHelper::Up();
     }
-    const float f = _canvasScaleFactor;
+    // The canvas's own factor: canvas units to pixels, also where the scaler follows the
+    // height (tablets), which the width ratio alone would get wrong.
+    const float f = _canvas.Get()->GetScaleFactor();
     const float y = header->GetOffsetMax().y * f + static_cast<float>(Engine::Screen::GetHeight()) -
                     header->GetRect().height * f;
     return camera->ScreenToWorldPoint({0.0f, y, 0.0f}).y;

@@ -1,11 +1,12 @@
 #pragma once
 // The game scene's UI canvas and the one component that opens and closes what is drawn on
-// it above the board: the full-screen input blocker, the black overlay, the sea wave that
-// rises behind a full-screen screen, the praise after a line clear, the legal screen, the
-// room kept for the medium-rectangle ad under an opened screen, and the edges of the
-// header and the footer banner that the game view is laid out between. Screens are made
-// from templates (builders) under the canvas; a missing template or scene part makes the
-// matching call do nothing (and creates nothing). Scene component; main thread only.
+// it above the board: the header, the new-game question, the revive offer, the full-screen
+// input blocker, the black overlay, the sea wave that rises behind a full-screen screen,
+// the praise after a line clear, the legal screen, the room kept for the medium-rectangle
+// ad under an opened screen, and the edges of the header and the footer banner that the
+// game view is laid out between. Screens are made from templates (builders) under the
+// canvas; a missing template or scene part makes the matching call do nothing (and creates
+// nothing). Scene component; main thread only.
 #include "Plinth/SingletonComponent.h"
 #include "game/rules/IGameCanvas.h"
 #include "platform/engine/Handle.h"
@@ -25,7 +26,10 @@ class RectTransform;
 namespace BlockPuzzle {
 
 class DebugMenu;
+class HeaderView;
+class IGameAnalytics;
 class LegalUi;
+class NewGamePanel;
 class SettingsView;
 
 /// Makes a copy of a screen under `parent` and returns its root object (null when it cannot).
@@ -38,7 +42,16 @@ public:
     static constexpr float DistanceBetweenPopupsAndMediumRectBanner = 50.0f;
 
     // ---- scene parts, set by the scene's builder (any may stay unset) ----
-    void SetHeaderView(IHeaderView* header, Engine::GameObject* headerObject);
+    /// The header on this canvas; its rectangle and its background (first child) are
+    /// measured for the safe area and the game view's top edge.
+    void SetHeaderView(HeaderView* header);
+    HeaderView* GetHeader() const;
+    /// The new-game question, shown and hidden.
+    Engine::Handle<BlockPuzzle::NewGamePanel> NewGamePanel;
+    /// Makes a revive popup for each offer.
+    ScreenTemplate RevivePopupTemplate;
+    /// Where the revive popup reports its offer and answer (not owned; may be null).
+    IGameAnalytics* Analytics = nullptr;
     Engine::Handle<Engine::UI::RectTransform> SeaWaveTransform;
     Engine::Handle<Engine::UI::RectTransform> nonAnimatedBG;
     Engine::Handle<Engine::UI::Image> UserInputBlocker;
@@ -61,8 +74,11 @@ public:
     void AllowUserInput(bool allow) override;
     IHeaderView* GetHeaderView() override;
     void ShowScoreBubbleAnimation(std::int32_t score, float animationTime) override;
-    /// No revive popup yet: the offer is declined at once, so the game goes on to its end.
+    /// A revive popup from its template with the score and the two answers; without a
+    /// template the offer is declined at once, so the game goes on to its end.
     void ShowRevivePopup(std::int32_t score, std::function<void()> onYes, std::function<void()> onNo) override;
+    /// Opens the new-game panel in front; from the settings its yes first runs
+    /// `onCloseSettings` and the restart waits 0.5 s, else the panel's AppearTime.
     void ShowNewGamePanel(bool fromSettings, std::function<void()> onCloseSettings) override;
     void ShowLegalUi() override;
     /// Blocks input while the screen slides down; at the end input comes back, the sea wave
@@ -137,8 +153,7 @@ private:
     /// The sea wave and the static background behind it, together.
     void ShowSeaWave(bool show);
 
-    IHeaderView* _headerView = nullptr;   ///< lives as long as its object
-    Engine::Handle<Engine::GameObject> _headerObject;
+    Engine::Handle<HeaderView> _headerView;
     Engine::Handle<Engine::UI::RectTransform> _headerRect;
     Engine::Handle<Engine::UI::RectTransform> _headerBgRect;
     Engine::Handle<Engine::UI::Canvas> _canvas;

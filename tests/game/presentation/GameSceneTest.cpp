@@ -2,7 +2,8 @@
 // and the launch with or without a saved game.
 #include "GameSceneTestSupport.h"
 
-#include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Screens/HeaderView.h"
+#include "platform/engine/ui/Text.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Skins/GameSkinController.h"
 #include "game/rules/GameInfoController.h"
@@ -23,6 +24,11 @@ namespace {
 using BlockPuzzle::Shape;
 using PresentationTest::GameSceneFixture;
 
+/// The score the header shows.
+std::string ShownScore(const PresentationTest::GameSceneFixture& scene) {
+    return scene.Scene.Header.Get()->ScoreText.Get()->GetText();
+}
+
 int CellsWithChildren(BlockPuzzle::BoardView& board) {
     int count = 0;
     for (int i = 0; i < 64; ++i) {
@@ -40,7 +46,7 @@ TEST(GameSceneTest, ANewGameShowsTheStartSequenceAndHandsOverAfterTwoSeconds) {
     const std::vector<BlockPuzzle::BlockView*> blocks = scene.Pool().GetBlockViews();
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(blocks.front()->GetTransform()->GetLocalScale(), Engine::Vector3{}) << "the pool appears later";
-    EXPECT_EQ(scene.Scene.Header.Get()->GetShownScore(), 0);
+    EXPECT_EQ(ShownScore(scene), "0");
 
     scene.StepSeconds(1.9f);
     EXPECT_FALSE(canvas.IsInputAllowed());
@@ -94,7 +100,7 @@ TEST_P(GameSceneLaunchTest, ARestoredGameShowsAtOnceAndOnlyANewGameCounts) {
     const auto expectAsLeft = [&](const char* when) {
         EXPECT_TRUE(canvas.IsInputAllowed()) << when;
         EXPECT_EQ(CellsWithChildren(scene.Board()), 3) << when << ": the saved squares and no start show";
-        EXPECT_EQ(scene.Scene.Header.Get()->GetShownScore(), 42) << when;
+        EXPECT_EQ(ShownScore(scene), "42") << when;
         const std::vector<BlockPuzzle::BlockView*> blocks = scene.Pool().GetBlockViews();
         ASSERT_EQ(blocks.size(), 3u) << when;
         for (BlockPuzzle::BlockView* block : blocks) {
@@ -113,7 +119,7 @@ TEST_P(GameSceneLaunchTest, ARestoredGameShowsAtOnceAndOnlyANewGameCounts) {
     case Outcome::NewGame:
         EXPECT_FALSE(canvas.IsInputAllowed());
         EXPECT_EQ(CellsWithChildren(scene.Board()), 64) << "the start show";
-        EXPECT_EQ(scene.Scene.Header.Get()->GetShownScore(), 0);
+        EXPECT_EQ(ShownScore(scene), "0");
         scene.StepSeconds(2.1f);
         EXPECT_TRUE(canvas.IsInputAllowed());
         break;
@@ -154,21 +160,5 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"NegativeScore", Saved(ThreeSquares, -5), LaunchCase::Outcome::NewGame,
                    "the score -5 is outside 0 to 1000000000"}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.Name; });
-
-TEST(GameSceneTest, TheHeaderCountsAddedPointsUpOneEveryHundredthOfASecond) {
-    Engine::ScopedLogMute mute;
-    GameSceneFixture scene;
-    BlockPuzzle::ScoreHeaderView& header = *scene.Scene.Header.Get();
-    header.SetScore(5);
-    header.AddScoreWithAnimation(5, 10);
-    EXPECT_EQ(header.GetShownScore(), 5);
-    scene.StepExactly(0.05f);
-    EXPECT_EQ(header.GetShownScore(), 10);
-    scene.StepExactly(0.06f);
-    EXPECT_EQ(header.GetShownScore(), 15);
-    EXPECT_FALSE(header.IsCounting());
-    header.SetBestScore(120);
-    EXPECT_EQ(header.GetShownBestScore(), 120);
-}
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "Plinth/Modules/Consent/ConsentManager.h"
 #include "Plinth/Modules/Consent/IWithdrawableConsentProvider.h"
-#include "game/presentation/Layout/ScoreHeaderView.h"
+#include "game/presentation/Screens/HeaderView.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/LegalUi.h"
 #include "game/presentation/Screens/PrivacyPopup.h"
