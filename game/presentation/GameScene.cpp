@@ -12,6 +12,7 @@
 #include "game/presentation/Layout/ScoreHeaderView.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/LegalUi.h"
+#include "game/presentation/Screens/ResultScreenView.h"
 #include "game/presentation/Screens/ScreenParts.h"
 #include "Plinth/Modules/Native/Native.h"
 #include "platform/engine/ui/Canvas.h"
@@ -178,9 +179,9 @@ BlockPoolView* MakePool(ISoundPlayer* sounds) {
     return pool;
 }
 
-// The UI canvas over the board: the input blocker, the black overlay, the sea wave and
-// the room for the medium rectangle (all hidden until asked for), and the legal screen's
-// template. Laid out for a 9:16 phone, following the width on phones and the height on
+// The UI canvas over the board: the input blocker, the black overlay, the sea wave with its
+// still background and the room for the medium rectangle (all hidden until asked for), and
+// the legal and result screens' templates. Laid out for a 9:16 phone, following the width on phones and the height on
 // tablets.
 CanvasViewController* MakeGameCanvas() {
     using Engine::UI::UiFactory;
@@ -192,6 +193,12 @@ CanvasViewController* MakeGameCanvas() {
     Engine::GameObject* effects = Engine::GameObject::Create("ScoreBubbles");
     canvas->ScoreBubbleParent = effects->GetHandle();
 
+    // Behind the sea wave while a full-screen screen is up: the board recedes under a sea tint.
+    if (Engine::UI::Image* still = UiFactory::CreateImage(root, "NonAnimatedBG", Engine::Color{0.04f, 0.2f, 0.3f, 0.55f})) {
+        still->GetRectTransform()->Stretch();
+        still->GetGameObject()->SetActive(false);
+        canvas->nonAnimatedBG = Engine::Handle<Engine::UI::RectTransform>(still->GetRectTransform());
+    }
     if (Engine::UI::Image* wave = UiFactory::CreateImage(root, "SeaWave", ScreenParts::CommonSprite("Scenery/seaWave"))) {
         Engine::UI::RectTransform* rect = wave->GetRectTransform();
         rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -205,6 +212,9 @@ CanvasViewController* MakeGameCanvas() {
         placeholder->GetGameObject()->SetActive(false);
         canvas->BannerPlaceholder = Engine::Handle<Engine::UI::RectTransform>(placeholder);
     }
+    if (Engine::UI::RectTransform* anchor = UiFactory::CreateRect(root, "BannerPlaceholderResultScreen", {0.0f, 0.0f})) {
+        canvas->BannerPlaceholderResultScreen = Engine::Handle<Engine::UI::RectTransform>(anchor);
+    }
     if (Engine::UI::Image* overlay = UiFactory::CreateImage(root, "BlackOverlay", Engine::Color{0.0f, 0.0f, 0.0f, 0.0f})) {
         overlay->GetRectTransform()->Stretch();
         overlay->GetGameObject()->SetActive(false);
@@ -215,6 +225,7 @@ CanvasViewController* MakeGameCanvas() {
         canvas->UserInputBlocker = Engine::Handle<Engine::UI::Image>(blocker);
     }
     canvas->legalUiTemplate = &LegalUi::CreateTemplate;
+    canvas->ResultScreenTemplate = &ResultScreenView::CreateTemplate;
     return canvas;
 }
 

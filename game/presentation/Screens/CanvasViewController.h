@@ -25,6 +25,7 @@ class RectTransform;
 namespace BlockPuzzle {
 
 class LegalUi;
+class ResultScreenView;
 
 /// Makes a copy of a screen under `parent` and returns its root object (null when it cannot).
 using ScreenTemplate = std::function<Engine::GameObject*(Engine::GameObject* parent)>;
@@ -46,6 +47,8 @@ public:
     Engine::Handle<Engine::UI::RectTransform> BannerPlaceholderResultScreen;
     Engine::Handle<Engine::UI::RectTransform> Leaf;
     ScreenTemplate legalUiTemplate;
+    /// The result screen, made on first use (a ResultScreenView at its root).
+    ScreenTemplate ResultScreenTemplate;
     /// Where the praise after a line clear appears (a world object; null: the scene root).
     Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
@@ -64,10 +67,15 @@ public:
     /// Fades the black overlay from `startAlpha` to `endAlpha` over `time`; with
     /// `hideOnFinish` it goes `stayTime` after the fade.
     void ShowBlackOverlay(float time, float startAlpha, float endAlpha, bool hideOnFinish, float stayTime) override;
-    /// No result screen yet: what its play button does follows on the next frame, once the
-    /// game over's own steps are done, so the player is never left without a game.
+    /// Opens the result screen (made on first use and kept): it rises with the sea wave over
+    /// `animationTime`, shows the best score and counts `score` up, celebrating a new best
+    /// (`score` at least `bestScore`). Without a template only the sea wave comes up.
     void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
-    bool IsGameResultScreenActive() const override { return false; }
+    bool IsGameResultScreenActive() const override { return IsResultScreenActive(); }
+    /// The result screen has been made and is active.
+    bool IsResultScreenActive() const;
+    /// The result screen, null before the first game over.
+    ResultScreenView* GetResultScreenView() const;
 
     bool IsInputAllowed() const;
 
@@ -117,6 +125,8 @@ private:
     void SetHeaderPos();
     void SetNewGamePanelPos();
     void SetLeafSizeAndPosition();
+    void CreateResultView();
+    void ShowResultScreenMiddleRectBanner();
 
     IHeaderView* _headerView = nullptr;   ///< lives as long as its object
     Engine::Handle<Engine::GameObject> _headerObject;
@@ -124,6 +134,8 @@ private:
     Engine::Handle<Engine::UI::RectTransform> _headerBgRect;
     Engine::Handle<Engine::UI::Canvas> _canvas;
     Engine::Handle<LegalUi> _legalUi;
+    Engine::Handle<ResultScreenView> _resultScreenView;
+    bool _resultScreenCreated = false;
     float _canvasScaleFactor = 1.0f;
     bool _isTablet = false;
 };
