@@ -193,8 +193,8 @@ CanvasViewController* MakeGameCanvas() {
     Engine::GameObject* effects = Engine::GameObject::Create("ScoreBubbles");
     canvas->ScoreBubbleParent = effects->GetHandle();
 
-    // Behind the sea wave while a full-screen screen is up: the board recedes under a sea tint.
-    if (Engine::UI::Image* still = UiFactory::CreateImage(root, "NonAnimatedBG", Engine::Color{0.04f, 0.2f, 0.3f, 0.55f})) {
+    // Behind the sea wave while a full-screen screen is up: the board recedes behind a sky.
+    if (Engine::UI::Image* still = UiFactory::CreateImage(root, "NonAnimatedBG", Engine::Color{0.62f, 0.86f, 1.0f, 0.92f})) {
         still->GetRectTransform()->Stretch();
         still->GetGameObject()->SetActive(false);
         canvas->nonAnimatedBG = Engine::Handle<Engine::UI::RectTransform>(still->GetRectTransform());

@@ -61,10 +61,16 @@ Engine::UI::Button* IconButton(Engine::GameObject* parent, const std::string& na
     if (auto* look = object->GetComponent<Engine::UI::Image>()) {
         look->SetType(Engine::UI::ImageType::Sliced);
     }
+    // Play again's caption sits beside its icon; a caption whose icon may be hidden (the
+    // messenger's) stays centred, with the icon at the button's left end.
     const float iconSize = size.y * 0.62f;
-    Engine::UI::Text* caption = Localized(object, "Label", key, fallback, fontSize,
-                                          {size.x - iconSize - 60.0f, size.y}, {iconSize * 0.5f + 10.0f, 4.0f},
-                                          Engine::Color::White());
+    const bool centred = icon == nullptr;
+    const Engine::Vector2 captionBox = centred ? Engine::Vector2{size.x - 40.0f, size.y}
+                                               : Engine::Vector2{size.x - iconSize - 60.0f, size.y};
+    const float captionX = centred ? 0.0f : iconSize * 0.5f + 10.0f;
+    const float iconX = -size.x * 0.5f + iconSize * 0.5f + (centred ? 22.0f : 44.0f);
+    Engine::UI::Text* caption =
+        Localized(object, "Label", key, fallback, fontSize, captionBox, {captionX, 4.0f}, Engine::Color::White());
     if (caption != nullptr) {
         caption->SetFontStyle(Engine::FontStyle::Bold);
     }
@@ -72,7 +78,7 @@ Engine::UI::Button* IconButton(Engine::GameObject* parent, const std::string& na
     if (image != nullptr) {
         image->SetRaycastTarget(false);
         image->SetPreserveAspect(true);
-        Place(image, {iconSize, iconSize}, {-size.x * 0.5f + iconSize * 0.5f + 44.0f, 4.0f});
+        Place(image, {iconSize, iconSize}, {iconX, 4.0f});
     }
     if (iconOut != nullptr) {
         *iconOut = image;

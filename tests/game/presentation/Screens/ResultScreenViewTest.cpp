@@ -401,13 +401,18 @@ TEST_P(ResultScreenScreenshotTest, AfterTheCountUpTheScreenShowsTheScoreAndTheBa
     scene.Step();
     CanvasViewController& canvas = *scene.Scene.Canvas.Get();
     canvas.ShowGameResultScreen(1234, shot.NewBest ? 1234 : 5678, 0.5f);
-    scene.StepSeconds(5.0f);
+    const char* folder = std::getenv("BP_RESULT_SCREEN_PNG");
+    scene.StepSeconds(2.3f); // a new best's badge is big in the middle now
+    if (folder != nullptr) {
+        device.SaveScreenshot(std::filesystem::path(folder) / (std::string("result-") + shot.Name + "-2.3s.png"));
+    }
+    scene.StepSeconds(2.7f);
     ResultScreenView& view = *canvas.GetResultScreenView();
     EXPECT_EQ(view.ScoreText.Get()->GetText(), "1234");
 
     const auto file = scene.Engine().Folder() / (std::string("result-") + shot.Name + ".png");
     ASSERT_TRUE(device.SaveScreenshot(file));
-    if (const char* folder = std::getenv("BP_RESULT_SCREEN_PNG")) {
+    if (folder != nullptr) {
         std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
