@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,16 @@ TEST_F(ResultScreenTest, PlayAgainDuringTheCelebrationLeavesCleanAndTheLateMrecR
     EXPECT_NEAR(badge->GetRectTransform()->GetAnchoredPosition().y, rest.y, 1e-3f);
 }
 
+TEST_F(ResultScreenTest, WithoutATemplateOnlyTheSeaWaveComesUpAndNoScreenCountsAsOpen) {
+    Canvas().ResultScreenTemplate = nullptr;
+    Canvas().ShowGameResultScreen(30, 100, 0.5f);
+    EXPECT_EQ(Canvas().GetResultScreenView(), nullptr);
+    EXPECT_FALSE(Canvas().IsGameResultScreenActive());
+    EXPECT_TRUE(Active(Canvas().SeaWaveTransform.Get()));
+    Canvas().UpdateMiddleRectBanner(true);
+    EXPECT_EQ(CrashLogCount(MrecRefusal), 1);
+}
+
 TEST_F(ResultScreenTest, PlayAgainActsOncePerPressAndNotInTheFirstSecond) {
     namespace AdsNs = Plinth::Modules::Advertisement;
     BlockPuzzle::SoundController::Instance()->SetSoundOn(true);
@@ -262,6 +273,23 @@ TEST_F(ResultScreenTest, PlayAgainActsOncePerPressAndNotInTheFirstSecond) {
     EXPECT_FALSE(Active(Canvas().SeaWaveTransform.Get()));
     EXPECT_FALSE(Active(Canvas().nonAnimatedBG.Get()));
     EXPECT_TRUE(_scene.Scene.Header.Get()->GetGameObject()->IsActiveSelf()) << "the header is back";
+}
+
+TEST_F(ResultScreenTest, AFailureHandingPlayAgainToTheGameIsReportedAndTheScreenStillCloses) {
+    const Engine::Subscription failing =
+        _scene.Game().OnPlayAgain.Subscribe([] { throw std::runtime_error("no state to go to"); });
+    Canvas().ShowGameResultScreen(30, 100, 0.5f);
+    _scene.StepSeconds(1.1f);
+    Tap(View().PlayAgainButton.Get());
+    _scene.StepSeconds(0.3f);
+    EXPECT_FALSE(Canvas().IsGameResultScreenActive());
+    EXPECT_FALSE(Plinth::Modules::Advertisement::AdVisibilityBanManager::IsBanned(
+        Plinth::Modules::Advertisement::BraskAdType::Banner));
+    int reported = 0;
+    for (const auto& entry : Firebase::Crashlytics::GetRecentEntries()) {
+        reported += entry.Kind == Firebase::Crashlytics::EntryKind::Exception && entry.Text == "no state to go to";
+    }
+    EXPECT_EQ(reported, 1);
 }
 
 /// Counts the chooser openings on their way to the Android share stand-in.
