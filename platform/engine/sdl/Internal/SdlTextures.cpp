@@ -227,7 +227,7 @@ bool SdlTextures::IsClear(const std::shared_ptr<const TextureData>& texture) {
 }
 
 SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                           int width, int height, std::uint32_t tint) {
+                                           int width, int height, std::uint32_t tint, int sizeTolerance) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
         return nullptr;
     }
@@ -238,11 +238,12 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
     ++_uses;
     ScaledSurface* oldest = &entry->Scaled[0];
     for (ScaledSurface& t : entry->Scaled) {
-        if (t.LastUse != 0 && t.Width == width && t.Height == height && t.Tint == tint && t.Source.x == source.x &&
-            t.Source.y == source.y && t.Source.w == source.w && t.Source.h == source.h) {
+        if (t.LastUse != 0 && std::abs(t.Width - width) <= sizeTolerance && std::abs(t.Height - height) <= sizeTolerance &&
+            t.Tint == tint && t.Source.x == source.x && t.Source.y == source.y && t.Source.w == source.w &&
+            t.Source.h == source.h) {
             t.LastUse = _uses;
             if (t.Surface == nullptr) {
-                t.Surface = MakeScaledSurface(*texture, source, width, height, tint);
+                t.Surface = MakeScaledSurface(*texture, source, t.Width, t.Height, tint);
                 if (t.Surface != nullptr && t.IsBig()) {
                     ++_bigHeld;
                 }
@@ -401,6 +402,42 @@ std::uint32_t SolidColor(std::uint32_t pixel, const DrawQuad& q) {
     return (r << 24) | (g << 16) | (b << 8) | a;
 }
 
+// A picture cut by the frame's edge (a wide wave sweeping past it) has a new cut every few
+// frames, and a scaled copy of each cut would be made anew just as often. Such a quad is
+// copied from a scaled copy of the whole picture instead, which stays the same while the
+// cut moves: `whole` is that copy's size and `part` the quad's place in it. Only for a
+// picture mostly on the frame and drawn near its own scale, so the copy costs little more
+// memory than the cut one would.
+bool CutByFrameEdge(const DrawQuad& q, const TextureData& picture, const SDL_Surface* frame, int& wholeWidth,
+                    int& wholeHeight, SDL_Rect& part) {
+    const float right = q.X + q.Width;
+    const float bottom = q.Y + q.Height;
+    const bool atEdge = q.X <= 0.5f || q.Y <= 0.5f || right >= static_cast<float>(frame->w) - 0.5f ||
+                        bottom >= static_cast<float>(frame->h) - 0.5f;
+    if (!atEdge || !(q.Source.width > 0.0f) || !(q.Source.height > 0.0f)) {
+        return false;
+    }
+    const float textureArea = static_cast<float>(picture.Width) * static_cast<float>(picture.Height);
+    if (q.Source.width * q.Source.height < 0.5f * textureArea ||
+        q.Source.width * q.Source.height > 0.999f * textureArea) {
+        return false; // a small part (a slice of a sliced picture), or not cut at all
+    }
+    const float sx = q.Width / q.Source.width;
+    const float sy = q.Height / q.Source.height;
+    wholeWidth = static_cast<int>(std::lround(static_cast<float>(picture.Width) * sx));
+    wholeHeight = static_cast<int>(std::lround(static_cast<float>(picture.Height) * sy));
+    const int w = static_cast<int>(std::lround(q.Width));
+    const int h = static_cast<int>(std::lround(q.Height));
+    if (w <= 0 || h <= 0 || wholeWidth < w || wholeHeight < h) {
+        return false;
+    }
+    part.x = std::clamp(static_cast<int>(std::lround(q.Source.x * sx)), 0, wholeWidth - w);
+    part.y = std::clamp(static_cast<int>(std::lround(q.Source.y * sy)), 0, wholeHeight - h);
+    part.w = w;
+    part.h = h;
+    return true;
+}
+
 } // namespace
 
 void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& frame) {
@@ -441,6 +478,25 @@ void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& fr
         // A picture drawn steadily at another size is copied from a copy scaled once: the
         // software renderer's scaled, blended copy costs several times a plain one.
         if (target != nullptr && !turned && !ownSize) {
+            int wholeWidth = 0;
+            int wholeHeight = 0;
+            SDL_Rect part{};
+            if (CutByFrameEdge(q, picture, target, wholeWidth, wholeHeight, part)) {
+                const SDL_Rect whole{0, 0, picture.Width, picture.Height};
+                // The whole picture's size flips by a pixel as it moves (both edges are snapped
+                // to whole pixels): a copy a pixel off serves.
+                if (SDL_Surface* scaled =
+                        textures.GetScaledSurface(*q.Texture, whole, wholeWidth, wholeHeight, tint, 1)) {
+                    direct();
+                    part.w = std::min(part.w, scaled->w);
+                    part.h = std::min(part.h, scaled->h);
+                    part.x = std::clamp(part.x, 0, scaled->w - part.w);
+                    part.y = std::clamp(part.y, 0, scaled->h - part.h);
+                    SDL_Rect dst{static_cast<int>(std::lround(q.X)), static_cast<int>(std::lround(q.Y)), part.w, part.h};
+                    Blit(scaled, &part, target, &dst);
+                    continue;
+                }
+            }
             const int w = static_cast<int>(std::lround(q.Width));
             const int h = static_cast<int>(std::lround(q.Height));
             if (SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h, tint)) {

@@ -53,9 +53,12 @@ public:
     /// A copy of `source` (a region of `texture`) scaled once to `width` x `height` and
     /// multiplied by `tint` (0xRRGGBBAA), for pictures drawn at a steady size other than
     /// their own. Null on the first request of a size and tint (a size seen once, as in a
-    /// zoom or a fade, is not worth a copy) or when it cannot be made.
+    /// zoom or a fade, is not worth a copy) or when it cannot be made. With `sizeTolerance`
+    /// a copy within that many pixels of the size in each direction serves (its own size
+    /// is the surface's): a picture whose size flips by a pixel as it moves keeps one copy.
     SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                  int width, int height, std::uint32_t tint);
+                                  int width, int height, std::uint32_t tint,
+                                  int sizeTolerance = 0);
     /// True when every pixel of `texture` is fully transparent (it draws nothing).
     bool IsClear(const std::shared_ptr<const TextureData>& texture);
     /// True (once) when a picture was drawn since the last call with its stand-in, the
