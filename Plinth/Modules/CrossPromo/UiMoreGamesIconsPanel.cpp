@@ -16,9 +16,11 @@ void UiMoreGamesIconsPanel::Open(bool isIgnoreTimeScale) {
     Tween::Kill(object);
     object->SetActive(true);
     if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) {
-        const float restY = rect->GetAnchoredPosition().y;
-        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, restY - SlideDistance});
-        Tween::AnchorPosY(rect, restY, AnimationTime).SetEase(Tween::Ease::OutQuad).SetIgnoreTimeScale(isIgnoreTimeScale);
+        if (!_restY) {
+            _restY = rect->GetAnchoredPosition().y; // its place in the layout, whatever a cut slide left
+        }
+        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, *_restY - SlideDistance});
+        Tween::AnchorPosY(rect, *_restY, AnimationTime).SetEase(Tween::Ease::OutQuad).SetIgnoreTimeScale(isIgnoreTimeScale);
     }
     if (auto* group = object->GetComponent<Engine::UI::CanvasGroup>()) {
         group->SetAlpha(0.0f);

@@ -5,6 +5,8 @@
 // are bound by UiMoreGamesIconsPanelInitializer on the same object. Main thread only.
 #include "Plinth/SingletonComponent.h"
 
+#include <optional>
+
 namespace Plinth::Modules::CrossPromo {
 
 class UiMoreGamesIconsPanel final : public SingletonComponent<UiMoreGamesIconsPanel> {
@@ -18,6 +20,7 @@ public:
 
 private:
     bool _isOpen = false;
+    std::optional<float> _restY; ///< the anchored y it rises to, taken at the first opening
 };
 
 /// Binds the strip's entries to its buttons; IsInitialized once that is done (when it wakes:

@@ -144,11 +144,12 @@ void ResultScreenView::OnDisable() {
         badge->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     Tween::Kill(GetGameObject());
-    if (auto* panel = Plinth::Modules::CrossPromo::UiMoreGamesIconsPanel::Instance()) {
-        Tween::Kill(panel->GetGameObject());
-    }
+    // The strip's close ends its own slide at its place; then nothing of it is left running.
     if (auto* panel = moreGamesIconPanel.Get()) {
         panel->Close(true);
+    }
+    if (auto* panel = Plinth::Modules::CrossPromo::UiMoreGamesIconsPanel::Instance()) {
+        Tween::Kill(panel->GetGameObject());
     }
 }
 

@@ -200,6 +200,23 @@ TEST_F(ResultScreenTest, WithoutANewBestTheStripOpensRightAfterTheCountUpAndNoBa
     EXPECT_FALSE(Active(View().BestScoreBackground.Get()));
 }
 
+TEST_F(ResultScreenTest, AStripCutShortWhileOpeningOpensAtItsPlaceTheNextTime) {
+    Canvas().ShowGameResultScreen(5, 900, 0.5f);
+    auto* strip = View().moreGamesIconPanel.Get();
+    auto* rect = strip->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    const float rest = rect->GetAnchoredPosition().y;
+    StepThroughCountUp();
+    _scene.StepSeconds(0.2f); // rising
+    ASSERT_TRUE(strip->IsOpen());
+    View().GetGameObject()->SetActive(false);
+    EXPECT_FALSE(strip->IsOpen());
+    Canvas().ShowGameResultScreen(5, 900, 0.5f);
+    StepThroughCountUp();
+    _scene.StepSeconds(0.6f);
+    ASSERT_TRUE(strip->IsOpen());
+    EXPECT_NEAR(rect->GetAnchoredPosition().y, rest, 1e-3f);
+}
+
 TEST_F(ResultScreenTest, PlayAgainDuringTheCelebrationLeavesCleanAndTheLateMrecRequestIsRefused) {
     Canvas().ShowGameResultScreen(80, 80, 0.5f);
     Engine::UI::Image* badge = View().BestScoreImage.Get();
