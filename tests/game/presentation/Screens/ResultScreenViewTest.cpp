@@ -444,6 +444,13 @@ TEST_P(ResultScreenScreenshotTest, AfterTheCountUpTheScreenShowsTheScoreAndTheBa
     scene.SetBoard({"XXXXXXX.", "X.......", "X..XX...", "X..XX...", "........", "........", "........", "XXXXXXXX"},
                    {BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A});
     scene.Step();
+    // With a new best WhatsApp is installed, so the share button shows its icon.
+    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake remote;
+    remote.Initialize(std::map<std::string, std::string>{{"SharingConfig", "{}"}});
+    Plinth::Modules::Sharing::ShareManager::Instance().Reset();
+    Plinth::Modules::Sharing::ShareManager::Instance().Initialize(&remote, std::make_unique<CountingSharePlatform>());
+    Android::PackageManager::SetInstalledPackagesForTesting(shot.NewBest ? std::set<std::string>{"com.whatsapp"}
+                                                                         : std::set<std::string>{});
     CanvasViewController& canvas = *scene.Scene.Canvas.Get();
     canvas.ShowGameResultScreen(1234, shot.NewBest ? 1234 : 5678, 0.5f);
     const char* folder = std::getenv("BP_RESULT_SCREEN_PNG");
@@ -454,6 +461,9 @@ TEST_P(ResultScreenScreenshotTest, AfterTheCountUpTheScreenShowsTheScoreAndTheBa
     scene.StepSeconds(2.7f);
     ResultScreenView& view = *canvas.GetResultScreenView();
     EXPECT_EQ(view.ScoreText.Get()->GetText(), "1234");
+    EXPECT_EQ(view.appIcon.Get()->GetGameObject()->IsActiveSelf(), shot.NewBest);
+    Plinth::Modules::Sharing::ShareManager::Instance().Reset();
+    Android::PackageManager::SetInstalledPackagesForTesting({});
 
     const auto file = scene.Engine().Folder() / (std::string("result-") + shot.Name + ".png");
     ASSERT_TRUE(device.SaveScreenshot(file));
