@@ -15,6 +15,7 @@
 #include "game/presentation/Board/BoardView.h"
 #include "game/presentation/GameScene.h"
 #include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/ResultScreenView.h"
 #include "game/presentation/Screens/HeaderView.h"
 #include "game/presentation/Screens/NewGamePanel.h"
 #include "game/presentation/Screens/RevivePopupView.h"
@@ -911,6 +912,51 @@ BENCHMARK(BM_PopupFrame)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The result screen over a busy board, once it has risen: 0, quiet (the count-up and the
+// celebration are over); 1, counting (a five-digit score counts up with its ticks and the
+// new-best celebration, started again whenever it ends). no_screen_quiet_us: the same
+// scene before the screen opens, measured first in the same run.
+void BM_ResultScreenFrame(benchmark::State& state) {
+    Engine::ScopedLogMute mute;
+    const std::int64_t mode = state.range(0);
+    GameSceneRun run(SizeArg(state.range(1)));
+    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Step(30);
+    state.counters["no_screen_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
+
+    BlockPuzzle::CanvasViewController* canvas = run.Scene.Canvas.Get();
+    canvas->ShowGameResultScreen(98765, 98765, 0.5f);
+    BlockPuzzle::ResultScreenView* view = canvas->GetResultScreenView();
+    if (view == nullptr || !canvas->IsGameResultScreenActive()) {
+        state.SkipWithError("the result screen did not open");
+        return;
+    }
+    run.Step(mode == 0 ? 600 : 60); // quiet: past the count-up and the celebration
+    const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
+    for (auto _ : state) {
+        if (mode == 1 && !view->IsCounting()) {
+            view->AddScoreWithAnimation(98765, true);
+        }
+        run.Step();
+    }
+    if (!canvas->IsGameResultScreenActive()) {
+        state.SkipWithError("the result screen closed during the measurement");
+        return;
+    }
+    state.counters["drawn_per_frame"] =
+        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddFrameShares(state, run.Context());
+}
+BENCHMARK(BM_ResultScreenFrame)
+    ->ArgNames({"mode", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 
 // ---- the header, the new-game panel and the revive popup ---------------------------------
 

@@ -17,6 +17,7 @@
 #include "game/presentation/Screens/LegalUi.h"
 #include "game/presentation/Screens/NewGamePanel.h"
 #include "game/presentation/Screens/RevivePopupView.h"
+#include "game/presentation/Screens/ResultScreenView.h"
 #include "game/presentation/Screens/ScreenParts.h"
 #include "game/presentation/Screens/SettingsView.h"
 #include "Plinth/Modules/NativePopups/NativePopups.h"
@@ -189,9 +190,10 @@ BlockPoolView* MakePool(ISoundPlayer* sounds) {
 }
 
 // The UI canvas over the board: the header, the new-game panel, the input blocker, the
-// black overlay, the sea wave and the room for the medium rectangle (all but the header
-// hidden until asked for), and the revive popup's and the legal screen's templates. Laid
-// out for a 9:16 phone, following the width on phones and the height on tablets.
+// black overlay, the sea wave with its still background and the room for the medium rectangle
+// (all but the header hidden until asked for), and the revive popup's, the legal, settings and
+// result screens' templates. Laid out for a 9:16 phone, following the width on phones and the
+// height on tablets.
 CanvasViewController* MakeGameCanvas() {
     using Engine::UI::UiFactory;
     const float match = Plinth::Modules::Native::Native::IsPhone() ? 0.0f : 1.0f;
@@ -204,6 +206,12 @@ CanvasViewController* MakeGameCanvas() {
 
     canvas->SetHeaderView(HeaderView::Create(root));
 
+    // Behind the sea wave while a full-screen screen is up: the board recedes behind a sky.
+    if (Engine::UI::Image* still = UiFactory::CreateImage(root, "NonAnimatedBG", Engine::Color{0.62f, 0.86f, 1.0f, 0.92f})) {
+        still->GetRectTransform()->Stretch();
+        still->GetGameObject()->SetActive(false);
+        canvas->nonAnimatedBG = Engine::Handle<Engine::UI::RectTransform>(still->GetRectTransform());
+    }
     if (Engine::UI::Image* wave = UiFactory::CreateImage(root, "SeaWave", ScreenParts::CommonSprite("Scenery/seaWave"))) {
         Engine::UI::RectTransform* rect = wave->GetRectTransform();
         rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -225,6 +233,9 @@ CanvasViewController* MakeGameCanvas() {
         }
     }
     canvas->RevivePopupTemplate = &RevivePopupView::CreateTemplate;
+    if (Engine::UI::RectTransform* anchor = UiFactory::CreateRect(root, "BannerPlaceholderResultScreen", {0.0f, 0.0f})) {
+        canvas->BannerPlaceholderResultScreen = Engine::Handle<Engine::UI::RectTransform>(anchor);
+    }
     if (Engine::UI::Image* overlay = UiFactory::CreateImage(root, "BlackOverlay", Engine::Color{0.0f, 0.0f, 0.0f, 0.0f})) {
         overlay->GetRectTransform()->Stretch();
         overlay->GetGameObject()->SetActive(false);
@@ -238,6 +249,7 @@ CanvasViewController* MakeGameCanvas() {
     canvas->SettingsScreenTemplate = &SettingsView::CreateTemplate;
     canvas->SettingsScreenTemplateTablet = &SettingsView::CreateTabletTemplate;
     canvas->DebugMenuPanel = Engine::Handle<DebugMenu>(DebugMenu::Create(root));
+    canvas->ResultScreenTemplate = &ResultScreenView::CreateTemplate;
     return canvas;
 }
 

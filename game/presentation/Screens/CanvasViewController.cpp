@@ -15,6 +15,7 @@
 #include "game/presentation/Screens/NewGamePanel.h"
 #include "game/presentation/Screens/RevivePopupView.h"
 #include "game/presentation/Screens/SettingsView.h"
+#include "game/presentation/Screens/ResultScreenView.h"
 #include "game/rules/GameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -314,15 +315,49 @@ void CanvasViewController::ShowSeaWave(bool show) {
     }
 }
 
-void CanvasViewController::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
-    Plinth::Debug::LogFormat("CanvasViewController: no result screen in this scene (score {0}, best {1}); a new game "
-                             "follows",
-                             score, bestScore);
-    Engine::CallLater(this, 0.0f, [] {
-        if (GameController* game = GameController::Instance()) {
-            game->OnPlayAgain.Raise();
-        }
-    });
+void CanvasViewController::CreateResultView() {
+    Engine::GameObject* screen = ResultScreenTemplate(GetGameObject());
+    ResultScreenView* view = screen != nullptr ? screen->GetComponent<ResultScreenView>() : nullptr;
+    if (view == nullptr) {
+        Plinth::Debug::LogError("CanvasViewController: the result screen template made no result screen");
+        Engine::Destroy(screen);
+        return;
+    }
+    const auto* safeArea = Plinth::Utilities::SafeAreaController::Instance();
+    if (safeArea != nullptr && safeArea->HasSafeArea()) {
+        RectTransform* rect = RectOf(screen);
+        const Engine::Vector2 at = rect->GetLocalPosition();
+        rect->SetLocalPosition({at.x, at.y - safeArea->GetSafeAreaTop() / _canvasScaleFactor});
+    }
+    screen->SetActive(false);
+    _resultScreenView = Engine::Handle<ResultScreenView>(view);
+    _resultScreenCreated = true;
+}
+
+bool CanvasViewController::IsResultScreenActive() const {
+    const ResultScreenView* view = _resultScreenView.Get();
+    return _resultScreenCreated && view != nullptr && view->GetGameObject()->IsActiveSelf();
+}
+
+ResultScreenView* CanvasViewController::GetResultScreenView() const { return _resultScreenView.Get(); }
+
+void CanvasViewController::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) {
+    if (!_resultScreenCreated && ResultScreenTemplate) {
+        CreateResultView();
+    }
+    if (ResultScreenView* view = _resultScreenView.Get(); view != nullptr && ResultScreenTemplate) {
+        Engine::GameObject* screen = view->GetGameObject();
+        screen->SetActive(true);
+        view->ResultScreenActivated();
+        Engine::GameObject* wave = ShowPopupWithSeaWaveAnimation(screen, animationTime, score < bestScore);
+        view->SeaWave = wave != nullptr ? wave->GetHandle() : Engine::Handle<Engine::GameObject>();
+        view->SetScoreData(score, bestScore);
+        view->AddScoreWithAnimation(score, score >= bestScore);
+    } else {
+        Plinth::Debug::LogFormat("CanvasViewController: no result screen in this scene (score {0}, best {1})", score,
+                                 bestScore);
+    }
+    ShowSeaWave(true);
 }
 
 Engine::GameObject* CanvasViewController::ShowPopupWithSeaWaveAnimation(Engine::GameObject* popup, float animationTime,
@@ -428,8 +463,7 @@ void CanvasViewController::ShowBannerPlaceholder(bool show) {
 }
 
 void CanvasViewController::UpdateMiddleRectBanner(bool isResultScreen) {
-    if (isResultScreen) {
-        // No result screen in this scene yet.
+    if (isResultScreen && !IsResultScreenActive()) {
         ::Firebase::Crashlytics::Log("Trying to show MREC when the result screen is not active");
         return;
     }
@@ -443,6 +477,15 @@ void CanvasViewController::UpdateMiddleRectBanner(bool isResultScreen) {
         return;
     }
     ShowBannerPlaceholder(true);
+    if (isResultScreen) {
+        StartRoutine([](Engine::Handle<CanvasViewController> self) -> Engine::Routine {
+            co_await Engine::EndOfFrame();
+            if (CanvasViewController* canvas = self.Get()) {
+                canvas->ShowResultScreenMiddleRectBanner();
+            }
+        }(Engine::Handle<CanvasViewController>(this)));
+        return;
+    }
     const Engine::Handle<RectTransform> handle(placeholder);
     StartRoutine([](Engine::Handle<RectTransform> at) -> Engine::Routine {
         co_await Engine::EndOfFrame();
@@ -451,6 +494,30 @@ void CanvasViewController::UpdateMiddleRectBanner(bool isResultScreen) {
             (void)ad->Show(at.Get(), true);
         }
     }(handle));
+}
+
+void CanvasViewController::ShowResultScreenMiddleRectBanner() {
+    // Under the result screen, centred on its anchor: the unit wants the top-left corner,
+    // in whole pixels counted up from the bottom of the screen.
+    auto* ad = Plinth::Modules::Advertisement::Ads::Mrec();
+    const RectTransform* anchor = BannerPlaceholderResultScreen.Get();
+    const ResultScreenView* view = _resultScreenView.Get();
+    if (ad == nullptr || anchor == nullptr || view == nullptr) {
+        return;
+    }
+    const auto* scaler = GetGameObject()->GetComponent<Engine::UI::CanvasScaler>();
+    const float reference = scaler != nullptr && scaler->GetReferenceResolution().x > 0.0f
+                                ? scaler->GetReferenceResolution().x
+                                : static_cast<float>(Engine::Screen::GetWidth());
+    const float screenWidth = static_cast<float>(Engine::Screen::GetWidth());
+    const float screenHeight = static_cast<float>(Engine::Screen::GetHeight());
+    const float k = screenWidth / reference;
+    const int h = static_cast<int>(k * RectOf(view->GetGameObject())->GetSizeDelta().y * 0.95f);
+    const int c = static_cast<int>(static_cast<float>(h) * 0.5f + screenHeight * 0.5f);
+    const Engine::Vector2 size = ad->GetSizeInPixels();
+    const int x = static_cast<int>(static_cast<float>(static_cast<int>(anchor->GetPosition().x)) - size.x * 0.5f);
+    const int y = static_cast<int>(size.y * 0.5f - static_cast<float>(c) + screenHeight);
+    (void)ad->Show(x, y, false);
 }
 
 void CanvasViewController::DestroyWillDelay(Engine::GameObject* object, float time) {

@@ -31,6 +31,7 @@ class IGameAnalytics;
 class LegalUi;
 class NewGamePanel;
 class SettingsView;
+class ResultScreenView;
 
 /// Makes a copy of a screen under `parent` and returns its root object (null when it cannot).
 using ScreenTemplate = std::function<Engine::GameObject*(Engine::GameObject* parent)>;
@@ -66,6 +67,8 @@ public:
     ScreenTemplate SettingsScreenTemplateTablet;
     /// The game's debug panel (inactive until shown).
     Engine::Handle<DebugMenu> DebugMenuPanel;
+    /// The result screen, made on first use (a ResultScreenView at its root).
+    ScreenTemplate ResultScreenTemplate;
     /// Where the praise after a line clear appears (a world object; null: the scene root).
     Engine::Handle<Engine::GameObject> ScoreBubbleParent;
 
@@ -93,10 +96,15 @@ public:
     /// Fades the black overlay from `startAlpha` to `endAlpha` over `time`; with
     /// `hideOnFinish` it goes `stayTime` after the fade.
     void ShowBlackOverlay(float time, float startAlpha, float endAlpha, bool hideOnFinish, float stayTime) override;
-    /// No result screen yet: what its play button does follows on the next frame, once the
-    /// game over's own steps are done, so the player is never left without a game.
+    /// Opens the result screen (made on first use and kept): it rises with the sea wave over
+    /// `animationTime`, shows the best score and counts `score` up, celebrating a new best
+    /// (`score` at least `bestScore`). Without a template only the sea wave comes up.
     void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
-    bool IsGameResultScreenActive() const override { return false; }
+    bool IsGameResultScreenActive() const override { return IsResultScreenActive(); }
+    /// The result screen has been made and is active.
+    bool IsResultScreenActive() const;
+    /// The result screen, null before the first game over.
+    ResultScreenView* GetResultScreenView() const;
     /// Debug builds only, and only with a panel.
     void ShowDebugMenu(bool show) override;
     void UpdateDebugInfo(const DebugInfo& debugInfo) override;
@@ -152,6 +160,8 @@ private:
     void CreateSettingsView();
     /// The sea wave and the static background behind it, together.
     void ShowSeaWave(bool show);
+    void CreateResultView();
+    void ShowResultScreenMiddleRectBanner();
 
     Engine::Handle<HeaderView> _headerView;
     Engine::Handle<Engine::UI::RectTransform> _headerRect;
@@ -161,6 +171,8 @@ private:
     bool _settingViewCreated = false;
     Engine::Handle<SettingsView> _settingsView;
     Engine::Vector2 _settingsViewPos{};
+    Engine::Handle<ResultScreenView> _resultScreenView;
+    bool _resultScreenCreated = false;
     float _canvasScaleFactor = 1.0f;
     bool _isTablet = false;
 };

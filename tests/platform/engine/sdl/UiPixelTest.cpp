@@ -1,5 +1,6 @@
 // A canvas drawn by the SDL device offscreen: an image lands where its rectangle says, over
-// the world, clipped and tinted as the draw list says.
+// the world, clipped and tinted as the draw list says; a picture wider than the screen
+// sweeping past its edges shows the right part every frame from one scaled copy.
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/ui/Canvas.h"
@@ -57,6 +58,50 @@ TEST(UiPixelTest, AnImageIsDrawnWhereItsRectSaysOverTheWorld) {
     const auto over = device.CaptureFrame();
     EXPECT_EQ(PixelAt(*over, {135, 240}), Red);
     EXPECT_EQ(PixelAt(*over, {115, 240}), Green);
+}
+
+TEST(UiPixelTest, APictureSweepingPastTheScreensEdgesIsDrawnFromOneScaledCopy) {
+    BpTest::EngineTestContext engine([](EngineContextDef& def) {
+        def.DeviceName = "sdl";
+        def.DeviceSettings.Offscreen = true;
+        def.DeviceSettings.Width = 270;
+        def.DeviceSettings.Height = 480;
+    });
+    BpTest::AddCamera(5.0f, {0.0f, 0.0f, 128.0f / 255.0f, 1.0f});
+    // Red on the left half, green on the right: the seam (blurred over some pixels by the
+    // scaling) shows which part is drawn.
+    Sprite halves = BpTest::SolidSprite(Red, 40, 20);
+    {
+        auto texture = std::make_shared<TextureData>(*halves->Texture);
+        for (int y = 0; y < texture->Height; ++y) {
+            for (int x = texture->Width / 2; x < texture->Width; ++x) {
+                texture->Pixels[static_cast<std::size_t>(y * texture->Width + x)] = Green;
+            }
+        }
+        auto asset = std::make_shared<SpriteAsset>(*halves);
+        asset->Texture = std::move(texture);
+        halves = std::move(asset);
+    }
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {540, 960}, 0.0f);
+    Image* image = UiFactory::CreateImage(canvas->GetGameObject(), "Wave", halves);
+    RectTransform* r = image->GetRectTransform();
+    r->SetSizeDelta({700, 400}); // 350 × 200 pixels on a screen 270 wide: cut at both sides
+    auto& device = static_cast<SdlDevice&>(engine.Context().GetDevice());
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+    }
+    for (int step = -40; step <= 40; ++step) {
+        r->SetAnchoredPosition({static_cast<float>(step) * 2.0f, 0.0f}); // a pixel a frame
+        engine.Step();
+        const auto shot = device.CaptureFrame();
+        ASSERT_TRUE(shot);
+        const float seam = 135.0f + static_cast<float>(step);
+        EXPECT_EQ(BpTest::PixelAt(*shot, {seam - 10.0f, 240.0f}), Red) << step;
+        EXPECT_EQ(BpTest::PixelAt(*shot, {seam + 10.0f, 240.0f}), Green) << step;
+        EXPECT_EQ(BpTest::PixelAt(*shot, {1.0f, 240.0f}), Red) << step;
+        EXPECT_EQ(BpTest::PixelAt(*shot, {268.0f, 240.0f}), Green) << step;
+        EXPECT_EQ(device.GetUploadCount(), 0u) << "drawn from the scaled copy, never the renderer's stand-in, at " << step;
+    }
 }
 
 } // namespace
