@@ -1,9 +1,15 @@
-// The game controller's steps around the board that the app states start: the settings
-// screen over the game and the sequence from a game over to the result screen.
+// The game controller's steps around the board: the settings screen over the game, the
+// sequence from a game over to the result screen, the exit question that the back key asks
+// when nothing else answers it, and the debug panel.
 #include "game/rules/GameController.h"
 
 #include "Plinth/Debug.h"
 #include "Plinth/EventManager.h"
+#include "Plinth/Modules/Localization/LocalizationController.h"
+#include "Plinth/Modules/Localization/StringIds.h"
+#include "Plinth/Modules/Native/Native.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
+#include "game/rules/BlockSetGenerator.h"
 #include "game/rules/BoardController.h"
 #include "game/rules/HeaderController.h"
 #include "game/rules/IGameAds.h"
@@ -12,6 +18,8 @@
 #include "game/rules/ISoundPlayer.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/SettingsController.h"
+#include "platform/engine/Application.h"
+#include "platform/sdk/android/ActivityWindow.h"
 
 #include <exception>
 #include <memory>
@@ -48,6 +56,10 @@ void GameController::ShowSettingsScreen() {
         _settingsController->AttachView(view);
     }
     Schedule(SettingsPopupAnimationTime, [this] { AllowUserInput(true); });
+}
+
+void GameController::ShowSettingsWithDelay() {
+    Schedule(SettingsPopupAnimationTime, [this] { ShowSettingsScreen(); });
 }
 
 // --- result sequence -------------------------------------------------------------------
@@ -111,13 +123,70 @@ void GameController::ShowGameResultScreen() {
         canvas->ShowGameResultScreen(score, best, GameOverPopupAnimationTime);
     }
     Schedule(GameOverPopupAnimationTime, [this] { AllowUserInput(true); });
-    Schedule(DelayBeforeShowingRateUsPopup, [] {
-        try {
-            Plinth::EventManager::Instance().EmitOnCanDistractUser();
-        } catch (const std::exception& e) {
-            Plinth::Debug::LogErrorFormat("Exception when trying to show Rate Us popup: {0}", e.what());
+    StartRoutine(ShowRateUsPopup());
+}
+
+Engine::Routine GameController::ShowRateUsPopup() {
+    co_await Engine::WaitForSeconds(DelayBeforeShowingRateUsPopup);
+    try {
+        Plinth::EventManager::Instance().EmitOnCanDistractUser();
+    } catch (const std::exception& e) {
+        Plinth::Debug::LogErrorFormat("Exception when trying to show Rate Us popup: {0}", e.what());
+    }
+}
+
+// --- the exit question -----------------------------------------------------------------
+
+void GameController::OnExit() {
+    // The dialog and what may follow it (the app sent to the background) take the focus.
+    _dontShowInterstitialOnFocus = true;
+    using RevizIvuvo::Localization::Core::LocalizationController;
+    using RevizIvuvo::Localization::Core::StringIds;
+    // Both buttons share one answer: whatever the dialog reports, the question acts once.
+    auto answered = std::make_shared<bool>(false);
+    const auto once = [answered](std::function<void()> action) {
+        return [answered, action = std::move(action)] {
+            if (*answered) {
+                return;
+            }
+            *answered = true;
+            action();
+        };
+    };
+    const Engine::Handle<GameController> self(this);
+    Plinth::Modules::NativePopups::NativePopups::Question(
+        LocalizationController::Get(StringIds::exitGamePopupTitle),
+        LocalizationController::Get(StringIds::exitGamePopupText), LocalizationController::Get(StringIds::no),
+        once([] {}), LocalizationController::Get(StringIds::yes), once([self] {
+            if (GameController* game = self.Get()) {
+                game->LeaveGame();
+            }
+        }));
+}
+
+void GameController::LeaveGame() {
+    if (Plinth::Modules::Native::Native::IsRunOnAndroid()) {
+        // The task goes to the background and the game keeps running there.
+        if (Android::ActivityWindow::MoveTaskToBack(true)) {
+            return;
         }
-    });
+        Plinth::Debug::LogWarning("GameController: the activity could not be moved to the background; the app quits");
+    }
+    Engine::Application::Quit();
+}
+
+// --- the debug panel -------------------------------------------------------------------
+
+void GameController::ToggleDebugMenu() {
+    _isDebugMenuShown = !_isDebugMenuShown;
+    ShowDebugMenu(_isDebugMenuShown);
+}
+
+void GameController::ShowDebugMenu(bool show) {
+    if (!Plinth::Debug::IsDebugBuild() || _services.Canvas == nullptr) {
+        return;
+    }
+    _services.Canvas->ShowDebugMenu(show);
 }
 
 } // namespace BlockPuzzle
