@@ -281,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackKeyTest,
                                                        false, false, 0, 1}),
                          [](const ::testing::TestParamInfo<BackKeyCase>& info) { return std::string(info.param.Name); });
 
+TEST_F(GameAroundTest, ALateSecondCloseOfTheSettingsLeavesTheExitQuestionInPlace) {
+    _session.Game().EnterSettingsState();
+    const auto close = _session.Canvas.SettingsScreen.Actions.OnClose; // held by a slow view
+    ASSERT_TRUE(close);
+    close();
+    close();
+    _session.Canvas.SettingsScreen.Actions = {};
+    EXPECT_EQ(_session.Canvas.HideSettingsCalls.size(), 1u);
+    EXPECT_EQ(_session.Game().GetBackButtonHandlersCount(), 1u);
+    PressBack();
+    EXPECT_EQ(_popups->Open.size(), 1u) << "the back key still asks";
+}
+
 TEST_F(GameAroundTest, TheExitQuestionAsksWithTheLocalizedTextsAndItsFirstButtonKeepsTheGame) {
     using RevizIvuvo::Localization::Core::LocalizationController;
     using RevizIvuvo::Localization::Core::StringIds;
