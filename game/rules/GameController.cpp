@@ -101,6 +101,7 @@ void GameController::Initialize(bool isTutorial) {
     _blockSetGenerator->SelectDifficultyLevel();
 
     SubscribePlacement(isTutorial);
+    SubscribeToMiniStore();
 }
 
 void GameController::SubscribePlacement(bool isTutorial) {
@@ -547,7 +548,8 @@ void GameController::GameOver() {
 void GameController::OnSettingsPressed() { OnSettingsOpened.Raise(); }
 
 void GameController::OnRestartPressed() {
-    if (_isTutorial) {
+    const TutorialController* tutorial = TutorialController::Instance();
+    if (_isTutorial || (tutorial != nullptr && tutorial->IsTutorialInProgress)) {
         return;
     }
     if (_services.Canvas != nullptr) {
@@ -660,6 +662,8 @@ void GameController::OnApplicationQuit() { Save(); }
 
 void GameController::OnDestruction() {
     CancelPendingCalls();
+    _miniStoreOpened.Reset();
+    _miniStoreClosed.Reset();
     ReleaseScoreManager();
 }
 

@@ -42,6 +42,7 @@ class IGameCanvas;
 class IGameView;
 class IRandomSource;
 class ISettingsServices;
+class ISettingsView;
 class ISoundPlayer;
 class SettingsController;
 
@@ -177,6 +178,11 @@ public:
     void ShowSettingsScreen();
     /// ShowSettingsScreen 0.5 s from now (the settings come back after a panel over them).
     void ShowSettingsWithDelay();
+    /// The cross-promotion mini store opened: when the settings are open, their controller
+    /// lets the screen go and the screen goes at once; they come back 0.5 s after the store
+    /// closes (the app stays in the Settings state). Opened from elsewhere, nothing changes.
+    void OnMiniStoreOpened();
+    void OnMiniStoreClosed();
 
     // --- the result sequence (EnterGameResultState) -------------------------------------
     void ShowEndOfGameAnimation(float delay);
@@ -250,6 +256,8 @@ private:
     void SubscribePlacement(bool isTutorial);
     /// The exit question's yes.
     void LeaveGame();
+    /// Follows the scene's mini-store panel, when it has one.
+    void SubscribeToMiniStore();
     void ReleaseScoreManager();
 
     GameSessionServices _services;
@@ -273,6 +281,10 @@ private:
     bool _dontShowInterstitialOnFocus = false;
     bool _restartPending = false; ///< Restart was asked for and its new game has not started
     bool _isDebugMenuShown = false;
+    ISettingsView* _settingsView = nullptr; ///< the settings screen attached last; lives with the canvas
+    bool _settingsHiddenForMiniStore = false;
+    Engine::Subscription _miniStoreOpened;
+    Engine::Subscription _miniStoreClosed;
     std::vector<std::function<void()>> _backButtonHandlers;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Plinth/Debug.h"
 #include "Plinth/EventManager.h"
+#include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/StringIds.h"
 #include "Plinth/Modules/Native/Native.h"
@@ -53,6 +54,7 @@ void GameController::ShowSettingsScreen() {
     ISettingsView* view = _services.Canvas != nullptr ? _services.Canvas->ShowSettingsScreen(SettingsPopupAnimationTime)
                                                       : nullptr;
     if (view != nullptr && _settingsController) {
+        _settingsView = view;
         _settingsController->AttachView(view);
     }
     Schedule(SettingsPopupAnimationTime, [this] { AllowUserInput(true); });
@@ -60,6 +62,41 @@ void GameController::ShowSettingsScreen() {
 
 void GameController::ShowSettingsWithDelay() {
     Schedule(SettingsPopupAnimationTime, [this] { ShowSettingsScreen(); });
+}
+
+// --- the mini store over the settings --------------------------------------------------
+
+void GameController::SubscribeToMiniStore() {
+    _miniStoreOpened.Reset();
+    _miniStoreClosed.Reset();
+    _settingsHiddenForMiniStore = false;
+    auto* store = Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel::Instance();
+    if (store == nullptr) {
+        return;
+    }
+    _miniStoreOpened = store->OnOpen.Subscribe([this] { OnMiniStoreOpened(); });
+    _miniStoreClosed = store->OnClose.Subscribe([this] { OnMiniStoreClosed(); });
+}
+
+void GameController::OnMiniStoreOpened() {
+    // Only the settings hand over: detaching without them open would pop someone else's
+    // back-key handler, and the store's closing would open settings nobody asked for.
+    if (!_settingsController || !_settingsController->IsSettingsPopupOpened()) {
+        return;
+    }
+    _settingsHiddenForMiniStore = true;
+    _settingsController->DetachView();
+    if (_services.Canvas != nullptr) {
+        _services.Canvas->HideSettingsScreen(_settingsView, 0.0f, false);
+    }
+}
+
+void GameController::OnMiniStoreClosed() {
+    if (!_settingsHiddenForMiniStore) {
+        return;
+    }
+    _settingsHiddenForMiniStore = false;
+    ShowSettingsWithDelay();
 }
 
 // --- result sequence -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the result sequence from a game over to the result screen, the back key and its exit
 // question, the restart from the header and the debug panel.
 #include "Plinth/EventManager.h"
+#include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/StringIds.h"
 #include "Plinth/Modules/NativePopups/NativePopups.h"
@@ -10,7 +11,9 @@
 #include "game/rules/SaveManager.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/SettingsController.h"
+#include "game/rules/Tutorial/TutorialController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ModalDialogs.h"
 #include "platform/sdk/android/ActivityWindow.h"
@@ -386,8 +389,14 @@ TEST_F(GameAroundTest, ARestartEndsTheGameOnceAfterItsDelayEvenWhenAskedTwice) {
     EXPECT_EQ(_gameEnded, 2);
 }
 
-TEST_F(GameAroundTest, ARestartDuringTheTutorialDoesNothing) {
-    _session.Game().Initialize(true);
+class TutorialRestartTest : public GameAroundTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialRestartTest, ARestartDuringTheTutorialDoesNothing) {
+    if (GetParam()) {
+        _session.Game().Initialize(true); // a tutorial step's session
+    } else {
+        _session.Tutorial().IsTutorialInProgress = true; // between two steps
+    }
     _session.Game().SetGameState(MakeGameInfo({"XX......"}, {Shape::A}, 0, false));
     _session.Game().OnRestartPressed();
     _session.Canvas.Header.PressRestart();
@@ -395,6 +404,54 @@ TEST_F(GameAroundTest, ARestartDuringTheTutorialDoesNothing) {
     _session.StepSeconds(1.0f);
     EXPECT_EQ(_gameEnded, 0);
     EXPECT_TRUE(_session.Ads.Interstitials.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StepOrBetween, TutorialRestartTest, ::testing::Bool());
+
+// --- the mini store over the settings --------------------------------------------------
+
+class MiniStoreTest : public GameAroundTest {
+protected:
+    void SetUp() override {
+        _storeObject = Engine::GameObject::Create("MiniStore");
+        _store = _storeObject->AddComponent<Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel>();
+        GameAroundTest::SetUp(); // Initialize finds the panel
+    }
+
+    Engine::GameObject* _storeObject = nullptr;
+    Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel* _store = nullptr;
+};
+
+TEST_F(MiniStoreTest, TheSettingsGiveWayToTheStoreAndComeBackHalfASecondAfterIt) {
+    GameController& game = _session.Game();
+    game.EnterSettingsState();
+    _session.StepSeconds(0.6f);
+    ASSERT_EQ(game.GetBackButtonHandlersCount(), 2u);
+
+    _store->Open(nullptr, true);
+    ASSERT_EQ(_session.Canvas.HideSettingsCalls.size(), 1u);
+    EXPECT_EQ(_session.Canvas.HideSettingsCalls[0].View, &_session.Canvas.SettingsScreen);
+    EXPECT_FLOAT_EQ(_session.Canvas.HideSettingsCalls[0].AnimationTime, 0.0f);
+    EXPECT_FALSE(_session.Canvas.HideSettingsCalls[0].ShowAds) << "the banner stays banned";
+    EXPECT_FALSE(game.GetSettingsController()->IsSettingsPopupOpened());
+    EXPECT_EQ(game.GetBackButtonHandlersCount(), 1u);
+
+    _store->Close(true);
+    _session.StepSeconds(0.45f);
+    EXPECT_EQ(_session.Canvas.ShowSettingsTimes.size(), 1u);
+    _session.StepSeconds(0.1f);
+    EXPECT_EQ(_session.Canvas.ShowSettingsTimes.size(), 2u);
+    EXPECT_TRUE(game.GetSettingsController()->IsSettingsPopupOpened());
+    EXPECT_EQ(game.GetBackButtonHandlersCount(), 2u);
+}
+
+TEST_F(MiniStoreTest, OpenedWithoutTheSettingsItChangesNothing) {
+    _store->Open(nullptr, true);
+    _store->Close(true);
+    _session.StepSeconds(1.0f);
+    EXPECT_TRUE(_session.Canvas.HideSettingsCalls.empty());
+    EXPECT_TRUE(_session.Canvas.ShowSettingsTimes.empty()) << "no settings nobody asked for";
+    EXPECT_EQ(_session.Game().GetBackButtonHandlersCount(), 1u) << "the exit question stays";
 }
 
 // --- the debug panel -------------------------------------------------------------------
