@@ -1,6 +1,7 @@
 #include "game/rules/GameController.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/EventManager.h"
 #include "game/rules/Block.h"
 #include "game/rules/BlockPoolController.h"
 #include "game/rules/BlockSetGenerator.h"
@@ -42,6 +43,7 @@ void GameController::Initialize(bool isTutorial) {
         ClearGameView();
     }
     _backButtonHandlers.clear();
+    AddBackButtonHandler([this] { OnExit(); });
 
     GameConfig& config = GameConfig::Instance();
     config.Initialize();
@@ -99,6 +101,7 @@ void GameController::Initialize(bool isTutorial) {
     _blockSetGenerator->SelectDifficultyLevel();
 
     SubscribePlacement(isTutorial);
+    SubscribeToMiniStore();
 }
 
 void GameController::SubscribePlacement(bool isTutorial) {
@@ -545,7 +548,8 @@ void GameController::GameOver() {
 void GameController::OnSettingsPressed() { OnSettingsOpened.Raise(); }
 
 void GameController::OnRestartPressed() {
-    if (_isTutorial) {
+    const TutorialController* tutorial = TutorialController::Instance();
+    if (_isTutorial || (tutorial != nullptr && tutorial->IsTutorialInProgress)) {
         return;
     }
     if (_services.Canvas != nullptr) {
@@ -554,10 +558,17 @@ void GameController::OnRestartPressed() {
 }
 
 void GameController::Restart(float delay) {
+    if (_restartPending) {
+        // A second yes (a quick second tap) must not end the game twice nor deal twice.
+        Plinth::Debug::Log("GameController.Restart: a restart is already on its way");
+        return;
+    }
     // The running game is being left: a game over on its way must not overtake the restart.
     CancelPendingCalls();
+    _restartPending = true;
     AllowUserInput(false);
     Schedule(delay, [this] {
+        Plinth::EventManager::Instance().EmitGameEnded();
         ScoreManager::Instance().UpdateBestScoreIfNeeded();
         GameInfoController::Instance().ClearGameInfo();
         IGameAds* ads = _services.Ads;
@@ -565,10 +576,11 @@ void GameController::Restart(float delay) {
             RestartGame();
             return;
         }
+        // The close may come twice, or after another new game already started.
         auto closed = std::make_shared<bool>(false);
         ads->ShowInterstitial(InterstitialShowEvent::NewGame,
-                              [this, closed, self = Engine::Handle<GameController>(this)] {
-                                  if (!self.IsValid() || *closed) {
+                              [this, closed, serial = _sessionSerial, self = Engine::Handle<GameController>(this)] {
+                                  if (!self.IsValid() || *closed || serial != _sessionSerial) {
                                       return;
                                   }
                                   *closed = true;
@@ -650,6 +662,8 @@ void GameController::OnApplicationQuit() { Save(); }
 
 void GameController::OnDestruction() {
     CancelPendingCalls();
+    _miniStoreOpened.Reset();
+    _miniStoreClosed.Reset();
     ReleaseScoreManager();
 }
 
@@ -673,6 +687,8 @@ void GameController::CancelPendingCalls() {
     _pendingCalls.clear();
     _hintCall.Cancel();
     ++_sessionSerial;
+    // A restart that was waiting is gone with its calls; the next one may be asked for.
+    _restartPending = false;
 }
 
 void GameController::ReleaseScoreManager() {

@@ -21,6 +21,7 @@
 #include "game/rules/SquaresCount.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Scheduler.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ class IGameCanvas;
 class IGameView;
 class IRandomSource;
 class ISettingsServices;
+class ISettingsView;
 class ISoundPlayer;
 class SettingsController;
 
@@ -174,6 +176,13 @@ public:
     /// Input blocked while the canvas opens its settings screen (0.5 s); the settings
     /// controller takes the view. Without a screen input comes back all the same.
     void ShowSettingsScreen();
+    /// ShowSettingsScreen 0.5 s from now (the settings come back after a panel over them).
+    void ShowSettingsWithDelay();
+    /// The cross-promotion mini store opened: when the settings are open, their controller
+    /// lets the screen go and the screen goes at once; they come back 0.5 s after the store
+    /// closes (the app stays in the Settings state). Opened from elsewhere, nothing changes.
+    void OnMiniStoreOpened();
+    void OnMiniStoreClosed();
 
     // --- the result sequence (EnterGameResultState) -------------------------------------
     void ShowEndOfGameAnimation(float delay);
@@ -185,18 +194,32 @@ public:
     /// score and the best score, input back after 0.5 s, and 3 s later the moment the
     /// rating prompt may ask.
     void ShowGameResultScreen();
+    /// Waits 3 s, then tells the event hub the player may be distracted (the rating
+    /// prompt may ask). Not tied to the game: a quick play again does not cancel it.
+    Engine::Routine ShowRateUsPopup();
     /// The header's restart button: the new-game question (not during the tutorial).
     void OnRestartPressed();
-    /// The new-game question's yes: input blocked; after `delay` the best score, the empty
-    /// saved record at once, the new-game interstitial, then RestartGame.
+    /// The new-game question's yes: input blocked; after `delay` the game-ended event, the
+    /// best score, the empty saved record at once, the new-game interstitial, then
+    /// RestartGame. A second call before that new game has started does nothing.
     void Restart(float delay);
     /// The running record, then the settings, into the save store (focus loss and quit).
     void Save();
 
-    /// The back key answers the top handler; it stays until its owner removes it.
+    /// The back key answers the top handler; it stays until its owner removes it. An
+    /// empty handler is ignored. Initialize leaves OnExit as the only (bottom) entry.
     void AddBackButtonHandler(std::function<void()> handler);
     void RemoveLastBackButtonHandler();
     std::size_t GetBackButtonHandlersCount() const { return _backButtonHandlers.size(); }
+    /// The exit question (native two-button dialog). Its first button (no) keeps the game;
+    /// the second (yes) sends the app to the background on Android and quits elsewhere or
+    /// when that fails. Each question answers once.
+    void OnExit();
+
+    // The game's debug panel (debug builds only; a release build keeps it hidden).
+    void ToggleDebugMenu();
+    void ShowDebugMenu(bool show);
+    bool IsDebugMenuShown() const { return _isDebugMenuShown; }
 
     bool GetDontShowInterstitialOnFocus() const { return _dontShowInterstitialOnFocus; }
     void SetDontShowInterstitialOnFocus(bool value) { _dontShowInterstitialOnFocus = value; }
@@ -231,6 +254,10 @@ private:
     /// Drops every pending step and every awaited ad answer.
     void CancelPendingCalls();
     void SubscribePlacement(bool isTutorial);
+    /// The exit question's yes.
+    void LeaveGame();
+    /// Follows the scene's mini-store panel, when it has one.
+    void SubscribeToMiniStore();
     void ReleaseScoreManager();
 
     GameSessionServices _services;
@@ -252,6 +279,12 @@ private:
     std::uint64_t _sessionSerial = 0;
     bool _isTutorial = false;
     bool _dontShowInterstitialOnFocus = false;
+    bool _restartPending = false; ///< Restart was asked for and its new game has not started
+    bool _isDebugMenuShown = false;
+    ISettingsView* _settingsView = nullptr; ///< the settings screen attached last; lives with the canvas
+    bool _settingsHiddenForMiniStore = false;
+    Engine::Subscription _miniStoreOpened;
+    Engine::Subscription _miniStoreClosed;
     std::vector<std::function<void()>> _backButtonHandlers;
 };
 

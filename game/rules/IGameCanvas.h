@@ -2,7 +2,7 @@
 // What the game controller and the settings controller need of the game canvas: the
 // full-screen input blocker, the header view, the praise after a line clear, the revive
 // popup, the new-game question, the legal screen, the settings screen sliding in and out,
-// and the end of a game's black overlay and result screen. The presentation's canvas view
+// the end of a game's black overlay and result screen, and the game's debug panel. The presentation's canvas view
 // controller implements it. Main thread only.
 #include <cstdint>
 #include <functional>

@@ -104,12 +104,18 @@ bool SettingsController::DontShowFullscreenBanners() const {
 }
 
 void SettingsController::Close(bool showAds) {
+    if (_view == nullptr) {
+        // Already closed (a late second close): detaching again would pop a back-key handler
+        // that belongs to someone else, the exit question at the bottom of the stack included.
+        Plinth::Debug::Log("SettingsController.Close: the settings are not open");
+        return;
+    }
     Plinth::Debug::Log("Poped settings");
     // The Settings state switches to Play here, while the view is still attached, so the
     // play state knows the running game goes on.
     OnViewClosed.Raise();
     SaveSettings();
-    if (_view != nullptr && _canvas != nullptr) {
+    if (_canvas != nullptr) {
         _canvas->HideSettingsScreen(_view, SettingsPopupAnimationTime, showAds);
     }
     DetachView();

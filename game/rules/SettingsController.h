@@ -53,7 +53,8 @@ public:
     /// True while at most InitialGamesWithoutAdsCount games were started.
     bool DontShowFullscreenBanners() const;
 
-    /// Closes the screen: "Poped settings", OnViewClosed, save, slide out, detach.
+    /// Closes the screen: "Poped settings", OnViewClosed, save, slide out, detach. Nothing
+    /// when no screen is attached.
     void Close(bool showAds);
     void OnClose() { Close(true); }
 

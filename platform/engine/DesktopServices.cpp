@@ -139,4 +139,10 @@ ServiceStatus WindowIcon::Set(const TextureData& icon) {
     return device != nullptr ? device->SetWindowIcon(icon) : status;
 }
 
+ServiceStatus AppWindow::Minimize() {
+    ServiceStatus status = ServiceStatus::NotAvailable;
+    IDevice* device = DeviceFor("AppWindow::Minimize", status);
+    return device != nullptr ? device->MinimizeWindow() : status;
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // What a desktop offers the platform stand-ins: the clipboard, opening a web or mail link
-// in the user's browser or mail program, and a modal message box. Each goes to the current
+// in the user's browser or mail program, a modal message box, the window's icon and sending
+// the window to the background. Each goes to the current
 // device; a device without the service (the null device, an offscreen run) answers
 // NotAvailable, so callers branch on the status. Main thread only: a call from another
 // thread is refused with Failed and a log line.
@@ -73,6 +74,13 @@ public:
     /// The window's icon from RGBA pixels; Refused for a picture without pixels or whose
     /// pixel count does not match its size.
     static ServiceStatus Set(const TextureData& icon);
+};
+
+class AppWindow {
+public:
+    /// Sends the window to the background (minimized); the app keeps running. NotAvailable
+    /// without a window.
+    static ServiceStatus Minimize();
 };
 
 } // namespace Engine

@@ -151,6 +151,8 @@ public:
         (void)icon;
         return ServiceStatus::NotAvailable;
     }
+    /// Minimizes the window; the app keeps running in the background.
+    virtual ServiceStatus MinimizeWindow() { return ServiceStatus::NotAvailable; }
 };
 
 } // namespace Engine

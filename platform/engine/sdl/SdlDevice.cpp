@@ -351,6 +351,14 @@ ServiceStatus SdlDevice::SetWindowIcon(const TextureData& icon) {
     return ServiceStatus::Ok;
 }
 
+ServiceStatus SdlDevice::MinimizeWindow() {
+    if (!HasWindow()) {
+        return ServiceStatus::NotAvailable;
+    }
+    SDL_MinimizeWindow(_impl->Video->GetWindow());
+    return ServiceStatus::Ok;
+}
+
 void SdlDevice::Invalidate() { _impl->Last.Valid = false; }
 
 std::uint64_t SdlDevice::GetDrawnFrameCount() const { return _impl->DrawnFrames; }

@@ -50,6 +50,7 @@ public:
     ServiceStatus OpenUrl(std::string_view url) override;
     MessageBoxResult ShowMessageBox(const MessageBoxDef& def) override;
     ServiceStatus SetWindowIcon(const TextureData& icon) override;
+    ServiceStatus MinimizeWindow() override;
 
     /// A picture's converted copies are freed once it has not been drawn for this many drawn
     /// frames (frames skipped as already on screen do not count), even while it is owned.

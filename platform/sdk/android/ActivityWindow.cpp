@@ -1,5 +1,6 @@
 #include "platform/sdk/android/ActivityWindow.h"
 
+#include "platform/engine/DesktopServices.h"
 #include "platform/sdk/android/Internal/UiThread.h"
 #include "platform/sdk/android/NotificationPermission.h"
 
@@ -109,6 +110,15 @@ void ActivityWindow::HideInsets(int types) {
 int ActivityWindow::GetShownInsets() {
     std::lock_guard lock(Mutex());
     return State().ShownInsets;
+}
+
+bool ActivityWindow::MoveTaskToBack(bool nonRoot) {
+    {
+        std::lock_guard lock(Mutex());
+        Record(State(), std::string("moveTaskToBack(") + (nonRoot ? "true" : "false") + ")");
+    }
+    // Outside the lock: the window's answer may come back through the focus handlers.
+    return Engine::AppWindow::Minimize() == Engine::ServiceStatus::Ok;
 }
 
 std::vector<std::string> ActivityWindow::GetCalls() {

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in of what the status-bar code reaches on Android: the current activity (its
-// runOnUiThread), its window (flags, decor-fits-system-windows, status bar colour, the
+// Stand-in of what the game reaches of the current Android activity: its runOnUiThread and
+// moveTaskToBack, its window (flags, decor-fits-system-windows, status bar colour, the
 // insets controller) and the window's decor view (system UI visibility and its listener),
 // plus android.os.Build$VERSION.SDK_INT. A desktop window has no system bars, so the
 // stand-in keeps the state Android would and records each call in order
@@ -33,6 +33,11 @@ public:
     static void HideInsets(int types);
     /// The inset types shown now (status bars 1, navigation bars 2); all at start.
     static int GetShownInsets();
+
+    /// The activity's moveTaskToBack: the app goes to the background and keeps running. On
+    /// the desktop the window is minimized; false (the call failed) without a window.
+    /// Main thread (it reaches the engine's window).
+    static bool MoveTaskToBack(bool nonRoot);
 
     /// The calls so far, oldest first.
     static std::vector<std::string> GetCalls();

@@ -69,6 +69,7 @@ TEST(DesktopServicesTest, TheNullDeviceAnswersNotAvailable) {
     EXPECT_FALSE(Clipboard::GetText().has_value());
     EXPECT_EQ(ExternalUrl::Open("https://example.com"), ServiceStatus::NotAvailable);
     EXPECT_EQ(MessageBox::Show({"Title", "Text"}).Status, ServiceStatus::NotAvailable);
+    EXPECT_EQ(AppWindow::Minimize(), ServiceStatus::NotAvailable) << "no window to send to the background";
 
     ScopedLogMute mute;
     EXPECT_EQ(ExternalUrl::Open("file:///etc/passwd"), ServiceStatus::Refused);
@@ -80,6 +81,7 @@ TEST(DesktopServicesTest, TheNullDeviceAnswersNotAvailable) {
 TEST(DesktopServicesTest, WithoutAnEngineNothingIsAvailable) {
     EXPECT_EQ(Clipboard::SetText("x"), ServiceStatus::NotAvailable);
     EXPECT_EQ(ExternalUrl::Open("https://example.com"), ServiceStatus::NotAvailable);
+    EXPECT_EQ(AppWindow::Minimize(), ServiceStatus::NotAvailable);
 }
 
 } // namespace

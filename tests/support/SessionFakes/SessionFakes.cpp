@@ -240,13 +240,15 @@ ISettingsView* FakeGameCanvas::ShowSettingsScreen(float animationTime) {
     return ProvidesSettingsScreen ? &SettingsScreen : nullptr;
 }
 
-void FakeGameCanvas::ShowBlackOverlay(float /*tweenTime*/, float /*startAlpha*/, float endAlpha, bool /*hideOnFinish*/,
-                                      float /*stayOnScreenTime*/) {
+void FakeGameCanvas::ShowBlackOverlay(float tweenTime, float startAlpha, float endAlpha, bool hideOnFinish,
+                                      float stayOnScreenTime) {
     BlackOverlayEndAlphas.push_back(endAlpha);
+    BlackOverlays.push_back({tweenTime, startAlpha, endAlpha, hideOnFinish, stayOnScreenTime});
 }
 
-void FakeGameCanvas::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float /*animationTime*/) {
+void FakeGameCanvas::ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) {
     ResultScreens.emplace_back(score, bestScore);
+    ResultScreenTimes.push_back(animationTime);
     IsResultScreenOpen = true;
 }
 
@@ -259,7 +261,11 @@ void FakeGameCanvas::ClearRecords() {
     HideSettingsCalls.clear();
     ShowSettingsTimes.clear();
     BlackOverlayEndAlphas.clear();
+    BlackOverlays.clear();
     ResultScreens.clear();
+    ResultScreenTimes.clear();
+    DebugMenuShows.clear();
+    DebugInfoUpdates = 0;
     Header.CountUps.clear();
 }
 

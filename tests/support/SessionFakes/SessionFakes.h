@@ -183,6 +183,13 @@ public:
         bool FromSettings = false;
         std::function<void()> OnCloseSettings;
     };
+    struct BlackOverlayCall {
+        float TweenTime = 0;
+        float StartAlpha = 0;
+        float EndAlpha = 0;
+        bool HideOnFinish = false;
+        float StayOnScreenTime = 0;
+    };
     struct HideSettingsCall {
         ISettingsView* View = nullptr;
         float AnimationTime = 0;
@@ -202,6 +209,8 @@ public:
                           float stayOnScreenTime) override;
     void ShowGameResultScreen(std::int32_t score, std::int32_t bestScore, float animationTime) override;
     bool IsGameResultScreenActive() const override { return IsResultScreenOpen; }
+    void ShowDebugMenu(bool show) override { DebugMenuShows.push_back(show); }
+    void UpdateDebugInfo(const DebugInfo& /*debugInfo*/) override { ++DebugInfoUpdates; }
 
     void ClearRecords();
 
@@ -218,6 +227,10 @@ public:
     FakeSettingsView SettingsScreen;
     std::vector<float> ShowSettingsTimes;
     std::vector<float> BlackOverlayEndAlphas;
+    std::vector<BlackOverlayCall> BlackOverlays;
+    std::vector<float> ResultScreenTimes;
+    std::vector<bool> DebugMenuShows;
+    int DebugInfoUpdates = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> ResultScreens; ///< score, best score
     bool IsResultScreenOpen = false;
 };

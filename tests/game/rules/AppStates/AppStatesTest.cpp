@@ -377,6 +377,44 @@ TEST_F(AppPlayTest, ASavedGameWhereNoBlockFitsEndsAtOnceAndPlayAgainStartsANewGa
     EXPECT_EQ(_session->Game().GetModel()->GetBoard().GetOccupiedMask(), 0u);
 }
 
+TEST_F(AppPlayTest, RestartFromTheSettingsClosesThemAndStartsANewGameInPlay) {
+    StartPlaying(Testing::MakeGameInfo(RoomyRows, {Shape::A, Shape::CC, Shape::DDD}, 12));
+    GameController& game = _session->Game();
+    game.OnSettingsPressed();
+    _session->StepSeconds(0.6f);
+    ASSERT_TRUE(_session->Canvas.SettingsScreen.Actions.OnRestart);
+    _session->Canvas.SettingsScreen.Actions.OnRestart();
+    ASSERT_EQ(_session->Canvas.NewGamePanels.size(), 1u);
+    EXPECT_TRUE(_session->Canvas.NewGamePanels[0].FromSettings);
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.SettingsState") << "the question is asked over the settings";
+
+    // The panel's yes from the settings: they close first, then the restart after its delay.
+    _session->Canvas.NewGamePanels[0].OnCloseSettings();
+    game.Restart(0.5f);
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.PlayState");
+    EXPECT_EQ(_session->Canvas.HideSettingsCalls.size(), 1u);
+    EXPECT_FALSE(_session->Canvas.IsInputAllowed);
+    EXPECT_EQ(game.GetModel()->GetHeader().CurrentScore, 12) << "the game waits for the delay";
+    _session->StepSeconds(0.6f);
+    EXPECT_EQ(game.GetModel()->GetHeader().CurrentScore, 0);
+    EXPECT_EQ(_session->Analytics.GameStarts, 1);
+    EXPECT_EQ(game.GetBackButtonHandlersCount(), 1u) << "only the exit question is left";
+    EXPECT_TRUE(_session->WaitForInput());
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.PlayState");
+    EXPECT_EQ(_session->GetGameOvers(), 0) << "no result screen";
+}
+
+TEST_F(AppPlayTest, PlayAgainActsOnce) {
+    StartPlaying(Testing::MakeGameInfo(NoFitRows, {Shape::CC, Shape::DDD, Shape::CCC}, 40));
+    _session->StepSeconds(3.6f);
+    ASSERT_EQ(_session->Canvas.ResultScreens.size(), 1u);
+    _session->Game().OnPlayAgain.Raise();
+    _session->Game().OnPlayAgain.Raise(); // a quick second tap
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.PlayState");
+    EXPECT_EQ(_session->Analytics.GameStarts, 1);
+    EXPECT_EQ(_log.Count("Enter Play state"), 2) << "the launch and the one play again";
+}
+
 TEST_F(AppPlayTest, WhileTheResultSequencePlaysTheCanvasBlocksInput) {
     StartPlaying(Testing::MakeGameInfo(NoFitRows, {Shape::CC, Shape::DDD, Shape::CCC}, 5));
     ASSERT_EQ(CurrentState(), "BlockPuzzle.GameResultState");

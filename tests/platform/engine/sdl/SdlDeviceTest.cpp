@@ -394,6 +394,7 @@ TEST_F(SdlDeviceTest, OffscreenThereIsNoClipboardBrowserOrMessageBox) {
     EXPECT_EQ(Clipboard::SetText("x"), ServiceStatus::NotAvailable);
     EXPECT_EQ(ExternalUrl::Open("https://example.com"), ServiceStatus::NotAvailable);
     EXPECT_EQ(MessageBox::Show({"t", "m"}).Status, ServiceStatus::NotAvailable);
+    EXPECT_EQ(AppWindow::Minimize(), ServiceStatus::NotAvailable);
 }
 
 TEST(SdlDeviceStartTest, TheSdlDeviceIsTheFirstChoiceAndNullTheLast) {
@@ -449,6 +450,7 @@ TEST(SdlWindowTest, AWindowDrawsTheSameFrameAsTheOffscreenSurface) {
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{87, 240}, {159, 240}, {135, 240}, {3, 3}, {200, 400}}) {
         EXPECT_EQ(PixelAt(*window, x, y), PixelAt(*offscreen, x, y)) << x << ", " << y;
     }
+    EXPECT_EQ(AppWindow::Minimize(), ServiceStatus::Ok) << "a window can go to the background";
 }
 
 } // namespace
