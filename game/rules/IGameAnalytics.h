@@ -15,8 +15,11 @@ public:
     virtual void EventGameStart() = 0;
     /// A game ended and its result screen opens, with the game's score.
     virtual void EventGameFinish(std::int32_t score) = 0;
-    /// A revive offer is shown, and the player's answer to it (true: accepted). Nothing by
-    /// default, for adapters that do not report them.
+    /// The result screen and the settings screen open; a revive offer is shown, and the
+    /// player's answer to it (true: accepted). Nothing by default, for adapters that do not
+    /// report them.
+    virtual void EventScreenChangeGameResult() {}
+    virtual void EventScreenChangeSettings() {}
     virtual void EventShowRevive() {}
     virtual void EventAcceptRevive(bool /*accepted*/) {}
 };

@@ -32,14 +32,14 @@ public:
     // ---- game moments ----
     void EventScreenChangeGame() override;
     /// The result screen opened: reported as the scoreboard, then as the end of the game.
-    void EventScreenChangeGameResult();
-    void EventScreenChangeSettings();
+    void EventScreenChangeGameResult() override;
+    void EventScreenChangeSettings() override;
     void EventGameStart() override;
     void EventGameFinish(std::int32_t score) override;
     /// The revive popup was made.
-    void EventShowRevive();
+    void EventShowRevive() override;
     /// The revive popup's answer: true for yes.
-    void EventAcceptRevive(bool accepted);
+    void EventAcceptRevive(bool accepted) override;
 
     /// The screen ad events are reported against: the last screen change made while
     /// analytics was ready (Game at first).

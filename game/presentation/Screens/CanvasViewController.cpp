@@ -11,6 +11,7 @@
 #include "game/presentation/Effects/ScoreBubbleSpawner.h"
 #include "game/presentation/Effects/ScoreBubbleView.h"
 #include "game/presentation/Screens/HeaderView.h"
+#include "game/rules/IGameAnalytics.h"
 #include "game/presentation/Screens/LegalUi.h"
 #include "game/presentation/Screens/NewGamePanel.h"
 #include "game/presentation/Screens/RevivePopupView.h"
@@ -252,6 +253,15 @@ void CanvasViewController::CreateSettingsView() {
         rect->SetLocalPosition({at.x, at.y - safeArea->GetSafeAreaTop() / _canvasScaleFactor});
     }
     _settingsViewPos = rect->GetPosition();
+    // The header's buttons click by the sound setting too.
+    view->SetHeaderButtonsSound = [self = Engine::Handle<CanvasViewController>(this)](bool isSoundOn) {
+        if (CanvasViewController* canvas = self.Get()) {
+            if (HeaderView* header = canvas->GetHeader()) {
+                header->SetSettingsButtonSound(isSoundOn);
+                header->SetRestartButtonSound(isSoundOn);
+            }
+        }
+    };
     _settingsView = Engine::Handle<SettingsView>(view);
     _settingViewCreated = true;
 }
@@ -274,8 +284,9 @@ ISettingsView* CanvasViewController::ShowSettingsScreen(float animationTime) {
     Engine::GameObject* screen = view->GetGameObject();
     ShowSeaWave(true);
     if (!screen->IsActiveSelf()) {
-        // The screen-change report belongs to the game's analytics adapter, which records
-        // nothing yet.
+        if (Analytics != nullptr) {
+            Analytics->EventScreenChangeSettings();
+        }
         screen->SetActive(true);
         Engine::GameObject* wave = ShowPopupWithSeaWaveAnimation(screen, animationTime, false);
         view->SeaWave = wave != nullptr ? wave->GetHandle() : Engine::Handle<Engine::GameObject>();
@@ -346,6 +357,9 @@ void CanvasViewController::ShowGameResultScreen(std::int32_t score, std::int32_t
         CreateResultView();
     }
     if (ResultScreenView* view = _resultScreenView.Get(); view != nullptr && ResultScreenTemplate) {
+        if (Analytics != nullptr) {
+            Analytics->EventScreenChangeGameResult();
+        }
         Engine::GameObject* screen = view->GetGameObject();
         screen->SetActive(true);
         view->ResultScreenActivated();

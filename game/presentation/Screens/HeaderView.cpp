@@ -8,6 +8,7 @@
 #include "game/presentation/Skins/TextColorChangeController.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "game/presentation/Sounds/SoundController.h"
+#include "game/rules/GameController.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -372,8 +373,9 @@ void HeaderView::OnScoreBackgroundPressed() {
     if (!Plinth::Debug::IsDebugBuild()) {
         return;
     }
-    // The game's debug panel is not part of this build: the press is only noted.
-    Plinth::Debug::Log("HeaderView: the debug panel is not available");
+    if (GameController* game = GameController::Instance()) {
+        game->ToggleDebugMenu();
+    }
 }
 
 void HeaderView::PlayClick(Engine::UI::Button* button) {
