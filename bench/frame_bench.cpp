@@ -28,6 +28,7 @@
 #include "game/rules/GameController.h"
 #include "game/rules/GameInfoController.h"
 #include "game/rules/RandomSource.h"
+#include "game/rules/SaveManager.h"
 #include "game/rules/SettingsController.h"
 #include "game/rules/Tutorial/TutorialBoards.h"
 #include "game/rules/Tutorial/TutorialController.h"
@@ -538,18 +539,20 @@ void BM_AppStartupToFirstGameFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     BpTest::TempFolder folder("bp-app-startup-bench");
     {
-        // The saved game the launch restores and the terms accepted on an earlier launch's
-        // consent screen, written by an engine of its own.
+        // The saved game the launch restores, the terms accepted on an earlier launch's
+        // consent screen and the tutorial finished, written by an engine of its own.
         Engine::ScopedLogMute mute;
         EngineContextDef def;
         def.DataFolder = folder.Path();
         EngineContext saver(std::move(def));
         Plinth::DataCache::SetStorage(nullptr);
         Plinth::DataCache::SaveInt("consent3_terms", 1);
-        if (!SaveBusyGame()) {
+        if (!SaveBusyGame() || !BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
+                                   BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third})) {
             state.SkipWithError("the saved game could not be written");
             return;
         }
+        Engine::Application::NotifyQuitting(); // the preferences reach the database as at an exit
     }
     App::AppOptions options;
     options.DataFolder = folder.Path();
