@@ -669,6 +669,11 @@ double FrameMicros(int frames, Step&& step) {
 
 /// The shares of the last frame, measured apart: the UI's own pass (layout, placement and
 /// its quads, on a copy of the frame's list) and the device's draw of the whole list.
+/// The share of the measured frames that were drawn (not skipped as already on screen).
+void AddDrawnPerFrame(benchmark::State& state, std::uint64_t drawnFrames) {
+    state.counters["drawn_per_frame"] = static_cast<double>(drawnFrames) / static_cast<double>(state.iterations());
+}
+
 void AddFrameShares(benchmark::State& state, EngineContext& context) {
     Engine::EngineState& engineState = context.GetState();
     auto& device = static_cast<SdlDevice&>(context.GetDevice());
@@ -771,8 +776,7 @@ void BM_ConsentScreenFrame(benchmark::State& state) {
         state.SkipWithError("the consent screen was left during the measurement");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 BENCHMARK(BM_ConsentScreenFrame)
@@ -836,8 +840,7 @@ void BM_TutorialFrame(benchmark::State& state) {
         state.SkipWithError("the hand was not in the state measured");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     state.counters["quads"] = static_cast<double>(run.LastFrame().Quads.size());
     AddFrameShares(state, run.Context());
 }
@@ -903,8 +906,7 @@ void BM_PopupFrame(benchmark::State& state) {
         state.SkipWithError("the popup closed during the measurement");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 BENCHMARK(BM_PopupFrame)
@@ -948,8 +950,7 @@ void BM_ResultScreenFrame(benchmark::State& state) {
         state.SkipWithError("the result screen closed during the measurement");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 BENCHMARK(BM_ResultScreenFrame)
@@ -1012,8 +1013,7 @@ void BM_RevivePopupFrame(benchmark::State& state) {
         state.SkipWithError("the revive popup was answered during the measurement");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 BENCHMARK(BM_RevivePopupFrame)
@@ -1064,8 +1064,7 @@ void BM_NewGamePanelFrame(benchmark::State& state) {
         state.SkipWithError("the new-game panel closed during the measurement");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 BENCHMARK(BM_NewGamePanelFrame)
@@ -1153,8 +1152,7 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
         state.SkipWithError("the sound toggle did not flip once per click");
         return;
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 // The game scene with its beach scenery: 0 the Wood skin, where the scenery is hidden and
@@ -1186,8 +1184,7 @@ void BM_SceneryFrame(benchmark::State& state) {
     for (auto _ : state) {
         run.Step();
     }
-    state.counters["drawn_per_frame"] =
-        static_cast<double>(run.Device().GetDrawnFrameCount() - drawnBefore) / static_cast<double>(state.iterations());
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
 

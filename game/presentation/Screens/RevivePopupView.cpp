@@ -22,19 +22,8 @@ using Engine::UI::RectTransform;
 using Engine::UI::UiFactory;
 using RevizIvuvo::Localization::Core::LocalizationController;
 
-constexpr Engine::Color Ink{0.36f, 0.22f, 0.12f, 1.0f};
-
-/// Keeps `text` in the current language by `key` (the English text as its fall-back).
-void Localize(Engine::UI::Text* text, const std::string& key, const std::string& fallback = {}) {
-    if (text == nullptr) {
-        return;
-    }
-    const std::string shown = fallback.empty() ? LocalizationController::Get(key) : LocalizationController::Get(key, fallback);
-    text->SetText(shown);
-    auto* localized = text->GetGameObject()->AddComponent<RevizIvuvo::Localization::Components::LocalizedText>();
-    localized->SetTextElement(text);
-    localized->SetLocalizationKey(key, shown);
-}
+using ScreenParts::Localize;
+constexpr Engine::Color Ink = ScreenParts::PanelInk;
 
 RectTransform* Place(Engine::GameObject* object, Engine::Vector2 size, Engine::Vector2 position) {
     RectTransform* rect = Engine::UI::GetRectTransform(object);

@@ -2,6 +2,8 @@
 
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Art/SpritePaths.h"
+#include "Plinth/Modules/Localization/Components/LocalizedText.h"
+#include "Plinth/Modules/Localization/LocalizationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -58,6 +60,18 @@ Engine::UI::Button* CreateTextButton(Engine::GameObject* parent, const std::stri
         label->SetFontStyle(Engine::FontStyle::Bold);
     }
     return button;
+}
+
+void Localize(Engine::UI::Text* text, const std::string& key, const std::string& fallback) {
+    using RevizIvuvo::Localization::Core::LocalizationController;
+    if (text == nullptr) {
+        return;
+    }
+    const std::string shown = fallback.empty() ? LocalizationController::Get(key) : LocalizationController::Get(key, fallback);
+    text->SetText(shown);
+    auto* localized = text->GetGameObject()->AddComponent<RevizIvuvo::Localization::Components::LocalizedText>();
+    localized->SetTextElement(text);
+    localized->SetLocalizationKey(key, shown);
 }
 
 } // namespace BlockPuzzle::ScreenParts

@@ -32,6 +32,13 @@ Engine::UI::Text* CreateLabel(Engine::GameObject* parent, const std::string& nam
                               float fontSize, Engine::Vector2 box, Engine::Vector2 position,
                               Engine::Color color = Engine::Color::White(),
                               Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
+/// The brown of texts on the wooden panels.
+inline constexpr Engine::Color PanelInk{0.36f, 0.22f, 0.12f, 1.0f};
+
+/// Shows `text` in the current language by `key` (with `fallback`, when given, for a key the
+/// dictionary lacks) and keeps it so when the language changes.
+void Localize(Engine::UI::Text* text, const std::string& key, const std::string& fallback = {});
+
 /// A button of `sprite` (drawn sliced when it has borders) with a centred caption.
 Engine::UI::Button* CreateTextButton(Engine::GameObject* parent, const std::string& name, const Engine::Sprite& sprite,
                                      const std::string& caption, float fontSize, Engine::Vector2 size,
