@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 
 #include "Plinth/DataCache.h"
+#include "game/rules/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,8 @@ inline std::vector<std::string> OffscreenArgs(const BpTest::TempFolder& folder, 
     return {"--frames", std::to_string(frames), "--screenshot", (folder.Path() / "shot.png").string()};
 }
 
-/// What an earlier launch on `folder` left when its player had accepted the terms.
+/// What an earlier launch on `folder` left when its player had accepted the terms and
+/// played the tutorial through: the next launch goes straight to the game.
 inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder) {
     Engine::EngineContextDef def;
     def.DataFolder = folder.Path();
@@ -47,6 +49,7 @@ inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder) {
     Engine::EngineContext context(std::move(def));
     Plinth::DataCache::SetStorage(nullptr);
     Plinth::DataCache::SaveInt("consent3_terms", 1);
+    BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third});
     Engine::Application::NotifyQuitting();
 }
 
