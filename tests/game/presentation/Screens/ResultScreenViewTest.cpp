@@ -15,6 +15,7 @@
 #include "game/presentation/Screens/HeaderView.h"
 #include "game/presentation/Screens/CanvasViewController.h"
 #include "game/presentation/Screens/ResultScreenView.h"
+#include "game/rules/IGameAnalytics.h"
 #include "game/presentation/Sounds/SoundController.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -97,6 +98,31 @@ protected:
     Engine::Subscription _playAgain;
     int _playAgainCount = 0;
 };
+
+// The screens' openings as the game's analytics adapter hears them.
+class ScreenOpeningsRecorder final : public BlockPuzzle::IGameAnalytics {
+public:
+    void EventScreenChangeGame() override {}
+    void EventGameStart() override {}
+    void EventGameFinish(std::int32_t /*score*/) override {}
+    void EventScreenChangeGameResult() override { ++ResultOpenings; }
+    void EventScreenChangeSettings() override { ++SettingsOpenings; }
+    int ResultOpenings = 0;
+    int SettingsOpenings = 0;
+};
+
+TEST_F(ResultScreenTest, TheResultAndSettingsScreensReportTheirOpeningOnceEach) {
+    ScreenOpeningsRecorder analytics;
+    Canvas().Analytics = &analytics;
+    Canvas().ShowGameResultScreen(30, 100, 0.5f);
+    _scene.Step();
+    EXPECT_EQ(analytics.ResultOpenings, 1);
+    Canvas().ShowSettingsScreen(0.5f);
+    _scene.Step();
+    Canvas().ShowSettingsScreen(0.5f); // already open: no second report
+    EXPECT_EQ(analytics.SettingsOpenings, 1);
+    Canvas().Analytics = nullptr;
+}
 
 TEST(ResultScreenCountUpTest, StepsGoDownFromTheHighestPlaceThatFitsTheRest) {
     const std::map<int, std::vector<int>> cases{
