@@ -258,11 +258,12 @@ void PaintAll(Library& library) {
             }
         }
     };
-    // The pictures do not depend on each other: paint them side by side, on up to four
-    // threads. Each picture is painted in floating point, several times its final size, so
-    // more threads at once raise the game's peak memory by megabytes and gain next to no time.
+    // The pictures do not depend on each other: paint them side by side, on up to six
+    // threads. The first screen waits for them, so fewer threads delay it (four: 90 ms to
+    // the first game frame instead of 55); each picture is painted in floating point, several
+    // times its final size, so more threads at once raise the peak memory and gain little.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned helpers = std::min(cores, 4u) - 1;
+    const unsigned helpers = std::min(cores, 6u) - 1;
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (unsigned i = 0; i < helpers; ++i) {
