@@ -75,7 +75,10 @@ namespace {
 // an opaque one replaces it, any other is mixed channel by channel as d + (s - d) * a / 256
 // in SDL's packed arithmetic (red with blue, then green), opaque after: SDL's own result
 // for a run-length-encoded picture, to the bit.
-void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+// Also built for AVX2, picked when the processor has it: its 32-bit multiply is one
+// instruction, where SSE2 needs four.
+__attribute__((target_clones("avx2", "default"))) void BlendRow(const std::uint32_t* from, std::uint32_t* to,
+                                                                 int count) {
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         Pixels4 s;
