@@ -123,8 +123,9 @@ void GameController::EnterPlayState() {
     if (_services.Analytics != nullptr) {
         _services.Analytics->EventScreenChangeGame();
     }
-    if (_settingsController && _settingsController->IsSettingsPopupOpened()) {
-        // Back from the settings screen: the running game goes on.
+    if (std::exchange(_keepGameOnPlay, false) ||
+        (_settingsController && _settingsController->IsSettingsPopupOpened())) {
+        // Back from the settings screen (or from one that never opened): the game goes on.
         return;
     }
     if (TryToLoadSavedGame()) {

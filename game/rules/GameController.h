@@ -112,8 +112,9 @@ public:
     void RestartGame();
     /// Shows `gameInfo` on the board, the pool and the header (also the tutorial's boards).
     void SetGameState(const GameInfo& gameInfo);
-    /// The settings state is entered: ShowSettingsScreen.
-    void EnterSettingsState();
+    /// The settings state is entered: ShowSettingsScreen. False when no settings screen
+    /// opened; the next EnterPlayState then keeps the running game.
+    bool EnterSettingsState();
     /// `onSettingsClosed` runs when the settings screen closes (before it is detached); the
     /// token unsubscribes. An empty token before Initialize.
     [[nodiscard]] Engine::Subscription SubscribeToSettingsEvents(std::function<void()> onSettingsClosed);
@@ -282,6 +283,7 @@ private:
     bool _restartPending = false; ///< Restart was asked for and its new game has not started
     bool _isDebugMenuShown = false;
     ISettingsView* _settingsView = nullptr; ///< the settings screen attached last; lives with the canvas
+    bool _keepGameOnPlay = false;           ///< the settings failed to open: play goes on untouched
     bool _settingsHiddenForMiniStore = false;
     Engine::Subscription _miniStoreOpened;
     Engine::Subscription _miniStoreClosed;

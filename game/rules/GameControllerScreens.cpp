@@ -40,7 +40,14 @@ constexpr float BlackOverlayStayTime = 0.5f;
 
 // --- settings --------------------------------------------------------------------------
 
-void GameController::EnterSettingsState() { ShowSettingsScreen(); }
+bool GameController::EnterSettingsState() {
+    ShowSettingsScreen();
+    if (_settingsController && _settingsController->IsSettingsPopupOpened()) {
+        return true;
+    }
+    _keepGameOnPlay = true;
+    return false;
+}
 
 Engine::Subscription GameController::SubscribeToSettingsEvents(std::function<void()> onSettingsClosed) {
     if (!_settingsController) {

@@ -16,7 +16,11 @@ void SettingsState::OnEnter() {
     }
     game->AllowUserInput(false);
     _settingsClosed = game->SubscribeToSettingsEvents([this] { OnSettingsClosed(); });
-    game->EnterSettingsState();
+    if (!game->EnterSettingsState()) {
+        // Nothing would ever close a screen that is not there: the player goes back to the game.
+        Plinth::Debug::LogError("SettingsState: the settings screen did not open; back to Play");
+        GetGameStateMachine().SwitchTo<PlayState>();
+    }
 }
 
 void SettingsState::OnSettingsClosed() { GetGameStateMachine().SwitchTo<PlayState>(); }

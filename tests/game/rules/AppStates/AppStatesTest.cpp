@@ -351,6 +351,27 @@ TEST_F(AppPlayTest, ClosingTheSettingsReturnsToPlayWithTheRunningGameUntouched) 
     EXPECT_EQ(CurrentState(), "BlockPuzzle.SettingsState");
 }
 
+TEST_F(AppPlayTest, ASettingsScreenThatDoesNotOpenLeavesThePlayerInTheRunningGame) {
+    StartPlaying(Testing::MakeGameInfo(RoomyRows, {Shape::A, Shape::CC, Shape::DDD}, 12));
+    GameController& game = _session->Game();
+    const std::uint64_t board = game.GetModel()->GetBoard().GetOccupiedMask();
+    _session->Canvas.ProvidesSettingsScreen = false;
+
+    game.OnSettingsPressed();
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.PlayState") << "no screen would ever close the settings state";
+    EXPECT_EQ(_log.Count("SettingsState: the settings screen did not open; back to Play"), 1);
+    _session->StepSeconds(0.6f);
+    EXPECT_TRUE(_session->Canvas.IsInputAllowed);
+    EXPECT_EQ(game.GetModel()->GetBoard().GetOccupiedMask(), board) << "the game was not reloaded";
+    EXPECT_EQ(game.GetModel()->GetHeader().CurrentScore, 12);
+    EXPECT_EQ(_session->Analytics.GameStarts, 0);
+
+    // Once the canvas gives the screen again, the settings open as usual.
+    _session->Canvas.ProvidesSettingsScreen = true;
+    game.OnSettingsPressed();
+    EXPECT_EQ(CurrentState(), "BlockPuzzle.SettingsState");
+}
+
 TEST_F(AppPlayTest, ASavedGameWhereNoBlockFitsEndsAtOnceAndPlayAgainStartsANewGame) {
     StartPlaying(Testing::MakeGameInfo(NoFitRows, {Shape::CC, Shape::DDD, Shape::CCC}, 40));
     // The game over came while the game was restored, right after the scene loaded.
