@@ -3,6 +3,8 @@
 // in it when the object goes. Every test that touches the disk uses its own.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -31,5 +33,13 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+/// The whole content of a file, empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 } // namespace BpTest

@@ -15,6 +15,7 @@
 #include "platform/sdk/ios/SocialSharingFunctions.h"
 #include "support/ClipboardRecordingDevice.h"
 #include "support/EngineTestContext.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +33,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Plinth::Modules::NativeSharing;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A 3 by 2 picture with every channel, transparency included, in play.
 Engine::TextureData SmallPicture() {
@@ -159,7 +152,7 @@ TEST_P(TwitterImageTest, BothFormsPassThePngAsBase64AndTheMessageWithoutCallback
     EXPECT_EQ(share.Function, "Twitter.ShareImage");
     EXPECT_EQ(share.Arguments, (std::vector<std::string>{NativeSharingIos::EncodeImage(path), c.Message}));
     EXPECT_EQ(share.Files, (std::vector<std::string>{"Message.txt", "Image.png"}));
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), c.Message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), c.Message);
     const auto left = Engine::LoadPng(Shared() / "Image.png");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->Pixels, SmallPicture().Pixels);
@@ -211,7 +204,7 @@ TEST_F(NativeSharingIosTest, MessengerLeavesTheMessageAndNeverReports) {
     const Ios::SocialShareRecord share = OnlyShare();
     EXPECT_EQ(share.Function, "Messenger.ShareMessage");
     EXPECT_EQ(share.Arguments, std::vector<std::string>{"Play with me"});
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), "Play with me");
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), "Play with me");
     EXPECT_EQ(_device->Texts, std::vector<std::string>{"Play with me"});
     ASSERT_TRUE(Ios::WaitForSocialSharingReports(5s));
     _engine.Step(3);
@@ -229,7 +222,7 @@ TEST_F(NativeSharingIosTest, AMessageShareReportsOnceFromTheIosThreadAndDropsThe
         },
         [&] { heard.push_back("cancel"); }, [&] { heard.push_back("failure"); });
     EXPECT_EQ(OnlyShare().Function, "WhatsApp.ShareMessage");
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), "Come play");
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), "Come play");
     EXPECT_FALSE(std::filesystem::exists(Shared() / "Image.png"));
     ASSERT_TRUE(Ios::WaitForSocialSharingReports(5s));
     EXPECT_EQ(heard, std::vector<std::string>{"success"});
@@ -274,7 +267,7 @@ TEST_P(PictureShareTest, ThePictureOfTheFileIsLeftAndAnUnreadableOneIsReportedAs
     const Ios::SocialShareRecord share = OnlyShare();
     EXPECT_EQ(share.Function, c.Function);
     EXPECT_EQ(share.Files, (std::vector<std::string>{"Message.txt", "Image.png"}));
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), c.Message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), c.Message);
     ASSERT_TRUE(Ios::WaitForSocialSharingReports(5s));
     EXPECT_EQ(Heard(), std::vector<std::string>{prefix + " success"});
 

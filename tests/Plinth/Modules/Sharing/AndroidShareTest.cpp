@@ -3,25 +3,18 @@
 #include "Plinth/Modules/Sharing/ShareManager.h"
 
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
-#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
-#include "Plinth/ThreadManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/SystemLocale.h"
 #include "platform/engine/sdl/SdlImage.h"
 #include "platform/sdk/android/NativeShare.h"
 #include "platform/sdk/android/PackageManager.h"
 #include "platform/sdk/ios/ShareSheet.h"
-#include "support/ClipboardRecordingDevice.h"
-#include "support/EngineTestContext.h"
+#include "support/ShareModuleTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,27 +23,11 @@ namespace {
 using namespace std::chrono_literals;
 using namespace Plinth::Modules::Sharing;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class AndroidShareTest : public ::testing::Test {
+class AndroidShareTest : public BpTest::ShareModuleTest {
 protected:
-    AndroidShareTest()
-        : _engine([this](Engine::EngineContextDef& def) { _device = BpTest::UseClipboardRecordingDevice(def); }) {
-        Plinth::ThreadManager::Create();
+    AndroidShareTest() {
         Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(nullptr);
-        Engine::SystemLocale::SetRegionOverride("DE");
-        ShareManager::Instance().Reset();
-        _remote.Initialize(std::map<std::string, std::string>{
-            {ShareManager::RemoteConfigKey, R"({"AppLink":"https://example.com/app","SharingMessages":["Play it"]})"}});
-        ShareManager::Instance().Initialize(&_remote); // the platform's own share implementation
-        _image->Width = 2;
-        _image->Height = 1;
-        _image->Pixels = {0xFF0000FFu, 0x00FF00FFu};
+        StartShareModule();
     }
     ~AndroidShareTest() override {
         EXPECT_TRUE(Android::NativeShare::WaitForReports(5s));
@@ -58,7 +35,6 @@ protected:
         ShareManager::Instance().Reset();
         Android::PackageManager::SetInstalledPackagesForTesting({});
         Android::NativeShare::SetResultForTesting(Android::ShareResult::Shared);
-        Engine::SystemLocale::SetRegionOverride("");
     }
 
     /// Lets the stand-in answer and the main thread hear it.
@@ -66,24 +42,17 @@ protected:
         ASSERT_TRUE(Android::NativeShare::WaitForReports(5s));
         _engine.Step();
     }
-    std::filesystem::path Shared() const { return _engine.Folder().Path() / "shared"; }
-
-    BpTest::ClipboardRecordingDevice* _device = nullptr;
-    BpTest::EngineTestContext _engine;
-    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
-    std::shared_ptr<Engine::TextureData> _image = std::make_shared<Engine::TextureData>();
 };
 
 TEST_F(AndroidShareTest, WithNothingInstalledTheChooserGetsTheTextThePictureAndTheClipboard) {
     ShareManager::Instance().Share(_image);
-    const std::string message = "Play it\n\nhttps://example.com/app";
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), _message);
     ASSERT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
     const auto read = Engine::LoadPng(Shared() / "Image.png");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Width, 2);
     EXPECT_EQ(read->Pixels, _image->Pixels);
-    EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
+    EXPECT_EQ(_device->Texts, std::vector<std::string>{_message});
     const Android::ShareRecord last = Android::NativeShare::GetLastShare();
     EXPECT_EQ(last.Title, "Share Via");
     EXPECT_TRUE(last.TargetPackage.empty());
@@ -117,10 +86,9 @@ TEST_F(AndroidShareTest, UnderIosTheShareSheetGetsTheMessageAndThePicture) {
     ShareManager::Instance().Reset();
     ShareManager::Instance().Initialize(&_remote);
     ShareManager::Instance().Share(_image);
-    const std::string message = "Play it\n\nhttps://example.com/app";
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), _message);
     EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
-    EXPECT_EQ(_device->Texts, std::vector<std::string>{message});
+    EXPECT_EQ(_device->Texts, std::vector<std::string>{_message});
 }
 
 } // namespace

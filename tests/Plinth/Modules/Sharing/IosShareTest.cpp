@@ -6,25 +6,19 @@
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/NativeSharing/NativeSharing.h"
 #include "Plinth/Modules/NativeSharing/NativeSharingFactory.h"
-#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
-#include "Plinth/ThreadManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SystemLocale.h"
 #include "platform/sdk/ios/ShareSheet.h"
 #include "platform/sdk/ios/SocialSharingFunctions.h"
-#include "support/ClipboardRecordingDevice.h"
-#include "support/EngineTestContext.h"
 #include "support/FakeDeviceApps.h"
+#include "support/ShareModuleTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +28,6 @@ using namespace std::chrono_literals;
 using namespace Plinth::Modules::Sharing;
 using Plinth::Modules::NativeSharing::NativeSharing;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> Functions(const std::vector<Ios::SocialShareRecord>& records) {
     std::vector<std::string> functions;
     for (const auto& record : records) {
@@ -49,25 +36,13 @@ std::vector<std::string> Functions(const std::vector<Ios::SocialShareRecord>& re
     return functions;
 }
 
-class IosShareTest : public ::testing::Test {
+class IosShareTest : public BpTest::ShareModuleTest {
 protected:
-    IosShareTest()
-        : _engine([this](Engine::EngineContextDef& def) {
-              _device = BpTest::UseClipboardRecordingDevice(def);
-              def.Platform = Engine::RuntimePlatform::IPhonePlayer;
-          }) {
-        Plinth::ThreadManager::Create();
+    IosShareTest() : ShareModuleTest(Engine::RuntimePlatform::IPhonePlayer) {
         Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(_apps);
-        Engine::SystemLocale::SetRegionOverride("DE");
         NativeSharing::SetInstance(Plinth::Modules::NativeSharing::NativeSharingFactory::CreateImplementation());
         Ios::TakeSocialSharesForTesting();
-        ShareManager::Instance().Reset();
-        _remote.Initialize(std::map<std::string, std::string>{
-            {ShareManager::RemoteConfigKey, R"({"AppLink":"https://example.com/app","SharingMessages":["Play it"]})"}});
-        ShareManager::Instance().Initialize(&_remote); // the platform's own share implementation
-        _image->Width = 2;
-        _image->Height = 1;
-        _image->Pixels = {0xFF0000FFu, 0x00FF00FFu};
+        StartShareModule();
     }
     ~IosShareTest() override {
         EXPECT_TRUE(Ios::WaitForSocialSharingReports(5s));
@@ -75,17 +50,9 @@ protected:
         ShareManager::Instance().Reset();
         NativeSharing::SetInstance(nullptr);
         Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(nullptr);
-        Engine::SystemLocale::SetRegionOverride("");
     }
 
-    std::filesystem::path Shared() const { return _engine.Folder().Path() / "shared"; }
-
-    const std::string _message = "Play it\n\nhttps://example.com/app";
-    BpTest::ClipboardRecordingDevice* _device = nullptr;
-    BpTest::EngineTestContext _engine;
-    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote;
     std::shared_ptr<BpTest::FakeDeviceApps> _apps = std::make_shared<BpTest::FakeDeviceApps>();
-    std::shared_ptr<Engine::TextureData> _image = std::make_shared<Engine::TextureData>();
 };
 
 TEST_F(IosShareTest, AMadeWhatsAppShareLeavesTheTextAloneAndEndsTheSearchOnTheMainThread) {
@@ -95,7 +62,7 @@ TEST_F(IosShareTest, AMadeWhatsAppShareLeavesTheTextAloneAndEndsTheSearchOnTheMa
     ShareManager::Instance().Share(_image, [&] { ++started; });
     EXPECT_EQ(started, 1);
     EXPECT_EQ(Functions(Ios::TakeSocialSharesForTesting()), std::vector<std::string>{"WhatsApp.ShareMessage"});
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), _message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), _message);
     EXPECT_FALSE(std::filesystem::exists(Shared() / "Image.png")); // the picture is not sent
     EXPECT_EQ(_device->Texts, std::vector<std::string>{_message});
 
@@ -129,7 +96,7 @@ TEST_F(IosShareTest, AMessengerShareIsNeverAnsweredSoTheSearchStopsThere) {
     _apps->Messenger = true;
     ShareManager::Instance().Share(_image);
     EXPECT_EQ(Functions(Ios::TakeSocialSharesForTesting()), std::vector<std::string>{"Messenger.ShareMessage"});
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), _message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), _message);
     ASSERT_TRUE(Ios::WaitForSocialSharingReports(5s));
     _engine.Step(3);
     EXPECT_TRUE(Ios::TakeSocialSharesForTesting().empty());
@@ -142,7 +109,7 @@ TEST_F(IosShareTest, WithoutNativeSharingADirectShareIsNotMadeAndTheShareSheetOp
     Engine::ScopedLogMute mute;
     ShareManager::Instance().Share(_image);
     EXPECT_TRUE(Ios::TakeSocialSharesForTesting().empty());
-    EXPECT_EQ(ReadFile(Shared() / "Message.txt"), _message);
+    EXPECT_EQ(BpTest::ReadFile(Shared() / "Message.txt"), _message);
     EXPECT_TRUE(std::filesystem::exists(Shared() / "Image.png"));
 }
 
