@@ -416,12 +416,17 @@ std::vector<std::string> BusyBoardRows() {
     return rows;
 }
 
+/// The busy board with a pool of three and `score` on the header.
+BlockPuzzle::GameInfo BusyGame(std::int32_t score = 1234) {
+    return BlockPuzzle::Testing::MakeGameInfo(
+        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, score);
+}
+
 /// A saved game with the busy board, for the scene to restore when it starts.
 bool SaveBusyGame() {
     BlockPuzzle::GameInfoController& infos = BlockPuzzle::GameInfoController::Instance();
     infos.CreateGameInfo();
-    *infos.GetGameInfo() = BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234);
+    *infos.GetGameInfo() = BusyGame();
     return infos.Save();
 }
 
@@ -614,8 +619,7 @@ BENCHMARK(BM_GameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations
 void BM_GameSceneFrame(benchmark::State& state) {
     Engine::ScopedLogMute mute;
     GameSceneRun run;
-    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Scene.Game.Get()->SetGameState(BusyGame());
     run.Step(3);
     BlockPuzzle::BlockView* block = run.Scene.Pool.Get()->GetBlockViews().at(1);
     GameSceneRun::Pointer(Engine::PointerPhase::Down, block->GetTransform()->GetPosition());
@@ -694,17 +698,35 @@ void AddFrameShares(benchmark::State& state, EngineContext& context) {
 /// control under `at` shows its pressed tint every other frame and is never clicked.
 class PressInTurn {
 public:
-    explicit PressInTurn(Engine::Vector2 at) : _at(at) {}
+    /// `releaseAway`: the release lands in a corner, so no click is made.
+    explicit PressInTurn(Engine::Vector2 at, bool releaseAway = true) : _at(at), _releaseAway(releaseAway) {}
     void Next() {
         Engine::SdlEventInjector::PushPointer(_down ? Engine::PointerPhase::Up : Engine::PointerPhase::Down,
-                                              _down ? Engine::Vector2{2.0f, 2.0f} : _at);
+                                              _down && _releaseAway ? Engine::Vector2{2.0f, 2.0f} : _at);
         _down = !_down;
     }
 
 private:
     Engine::Vector2 _at;
+    bool _releaseAway;
     bool _down = false;
 };
+
+/// The counters of a measured screen, or an error when it is no longer up.
+void ReportScreenFrames(benchmark::State& state, GameSceneRun& run, std::uint64_t drawnBefore, bool stillUp,
+                        const char* closedError) {
+    if (!stillUp) {
+        state.SkipWithError(closedError);
+        return;
+    }
+    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
+    AddFrameShares(state, run.Context());
+}
+
+/// Modes 0 to 2 on the phone, and the first two on the tablet.
+void PhoneModesAndTwoOnTablet(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"mode", "tablet"})->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1});
+}
 
 /// The centre of an active button of that name, in screen pixels (y up); none: (-1, -1).
 Engine::Vector2 ButtonCentre(const std::string& name) {
@@ -862,8 +884,7 @@ void BM_PopupFrame(benchmark::State& state) {
     Engine::ScopedLogMute mute;
     const std::int64_t mode = state.range(0);
     GameSceneRun run(SizeArg(state.range(1)));
-    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Scene.Game.Get()->SetGameState(BusyGame());
     run.Step(30);
     state.counters["no_popup_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
     state.counters["no_popup_drawn_us"] = FrameMicros(50, [&] {
@@ -902,21 +923,9 @@ void BM_PopupFrame(benchmark::State& state) {
         open();
         run.Step();
     }
-    if (!dialog->IsOpen()) {
-        state.SkipWithError("the popup closed during the measurement");
-        return;
-    }
-    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
-    AddFrameShares(state, run.Context());
+    ReportScreenFrames(state, run, drawnBefore, dialog->IsOpen(), "the popup closed during the measurement");
 }
-BENCHMARK(BM_PopupFrame)
-    ->ArgNames({"mode", "tablet"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PopupFrame)->Apply(PhoneModesAndTwoOnTablet)->Unit(benchmark::kMicrosecond);
 
 // The result screen over a busy board, once it has risen: 0, quiet (the count-up and the
 // celebration are over); 1, counting (a five-digit score counts up with its ticks and the
@@ -926,8 +935,7 @@ void BM_ResultScreenFrame(benchmark::State& state) {
     Engine::ScopedLogMute mute;
     const std::int64_t mode = state.range(0);
     GameSceneRun run(SizeArg(state.range(1)));
-    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Scene.Game.Get()->SetGameState(BusyGame());
     run.Step(30);
     state.counters["no_screen_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
 
@@ -946,12 +954,8 @@ void BM_ResultScreenFrame(benchmark::State& state) {
         }
         run.Step();
     }
-    if (!canvas->IsGameResultScreenActive()) {
-        state.SkipWithError("the result screen closed during the measurement");
-        return;
-    }
-    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
-    AddFrameShares(state, run.Context());
+    ReportScreenFrames(state, run, drawnBefore, canvas->IsGameResultScreenActive(),
+                       "the result screen closed during the measurement");
 }
 BENCHMARK(BM_ResultScreenFrame)
     ->ArgNames({"mode", "tablet"})
@@ -967,8 +971,7 @@ BENCHMARK(BM_ResultScreenFrame)
 /// The game scene with a busy board, settled (arguments' tablet flag); the frame costs of
 /// the scene alone, quiet and drawn in full, go into the counters.
 void SettleBusyScene(benchmark::State& state, GameSceneRun& run) {
-    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 123456));
+    run.Scene.Game.Get()->SetGameState(BusyGame(123456));
     run.Step(30);
     state.counters["scene_quiet_us"] = FrameMicros(200, [&] { run.Step(); });
     state.counters["scene_drawn_us"] = FrameMicros(50, [&] {
@@ -1009,21 +1012,10 @@ void BM_RevivePopupFrame(benchmark::State& state) {
         }
         run.Step();
     }
-    if (!popup.IsValid() || answers != 0) {
-        state.SkipWithError("the revive popup was answered during the measurement");
-        return;
-    }
-    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
-    AddFrameShares(state, run.Context());
+    ReportScreenFrames(state, run, drawnBefore, popup.IsValid() && answers == 0,
+                       "the revive popup was answered during the measurement");
 }
-BENCHMARK(BM_RevivePopupFrame)
-    ->ArgNames({"mode", "tablet"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RevivePopupFrame)->Apply(PhoneModesAndTwoOnTablet)->Unit(benchmark::kMicrosecond);
 
 // The new-game panel open over the game (arguments: mode, tablet). Mode 0: nothing
 // changes; 1: its yes button is pressed and released away in turn; 2: it is answered no
@@ -1060,21 +1052,9 @@ void BM_NewGamePanelFrame(benchmark::State& state) {
         canvas->ShowNewGamePanel(false, {});
         run.Step();
     }
-    if (!panel->IsOpen()) {
-        state.SkipWithError("the new-game panel closed during the measurement");
-        return;
-    }
-    AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
-    AddFrameShares(state, run.Context());
+    ReportScreenFrames(state, run, drawnBefore, panel->IsOpen(), "the new-game panel closed during the measurement");
 }
-BENCHMARK(BM_NewGamePanelFrame)
-    ->ArgNames({"mode", "tablet"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGamePanelFrame)->Apply(PhoneModesAndTwoOnTablet)->Unit(benchmark::kMicrosecond);
 
 // The header during play (argument: tablet): its score counts up without end, a new
 // value every frame, over the busy game scene.
@@ -1097,20 +1077,6 @@ void BM_HeaderCountUpFrame(benchmark::State& state) {
 BENCHMARK(BM_HeaderCountUpFrame)->ArgNames({"tablet"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 
-/// Clicks at `at` every other frame: a press one frame, its release on the same spot the next.
-class ClickInTurn {
-public:
-    explicit ClickInTurn(Engine::Vector2 at) : _at(at) {}
-    void Next() {
-        Engine::SdlEventInjector::PushPointer(_down ? Engine::PointerPhase::Up : Engine::PointerPhase::Down, _at);
-        _down = !_down;
-    }
-
-private:
-    Engine::Vector2 _at;
-    bool _down = false;
-};
-
 // The settings screen open over the game scene with a busy board (arguments: toggling,
 // tablet): 0, nothing changes; 1, the sound toggle is clicked every other frame, so the
 // setting flips, the toggle's picture and the click sounds follow, and a tick plays.
@@ -1119,8 +1085,7 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
     const bool toggling = state.range(0) != 0;
     GameSceneRun run(SizeArg(state.range(1)));
     BlockPuzzle::GameController* game = run.Scene.Game.Get();
-    game->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    game->SetGameState(BusyGame());
     run.Step(3);
     game->ShowSettingsScreen();
     run.Step(60); // slid in, and its buttons take presses
@@ -1131,7 +1096,7 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
         return;
     }
     const Engine::Rect r = Engine::UI::GetRectTransform(view->SoundToggle.Get()->GetGameObject())->GetWorldRect();
-    ClickInTurn click({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    PressInTurn click({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, false);
     const bool soundBefore = settings->GetSettings().IsSoundOn();
     const std::uint64_t drawnBefore = run.Device().GetDrawnFrameCount();
     std::int64_t frames = 0;
@@ -1155,6 +1120,14 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
     AddDrawnPerFrame(state, run.Device().GetDrawnFrameCount() - drawnBefore);
     AddFrameShares(state, run.Context());
 }
+BENCHMARK(BM_SettingsScreenFrame)
+    ->ArgNames({"toggling", "tablet"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 // The game scene with its beach scenery: 0 the Wood skin, where the scenery is hidden and
 // the scene is quiet; 1 the Bubbles skin between the ball's and the crab's runs, with only
 // the clouds drifting (a pixel every few frames); 2 the Bubbles skin with the crab walking
@@ -1173,8 +1146,7 @@ void BM_SceneryFrame(benchmark::State& state) {
         }
     }
     run.Scene.Skins.Get()->SetNewSkin(mode == 0 ? BlockPuzzle::GameSkin::Wood : BlockPuzzle::GameSkin::Bubbles);
-    run.Scene.Game.Get()->SetGameState(BlockPuzzle::Testing::MakeGameInfo(
-        BusyBoardRows(), {BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A, BlockPuzzle::Shape::DDD}, 1234));
+    run.Scene.Game.Get()->SetGameState(BusyGame());
     run.Step(60);
     state.counters["drawn_us"] = FrameMicros(50, [&] {
         run.Device().Invalidate();
@@ -1188,13 +1160,6 @@ void BM_SceneryFrame(benchmark::State& state) {
     AddFrameShares(state, run.Context());
 }
 
-BENCHMARK(BM_SettingsScreenFrame)
-    ->ArgNames({"toggling", "tablet"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneryFrame)
     ->ArgNames({"mode", "tablet"})
     ->Args({0, 0})
