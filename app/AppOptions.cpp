@@ -41,10 +41,12 @@ ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)
 } // namespace
 
 ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
-                            const std::filesystem::path& defaultDataFolder) {
+                            const std::filesystem::path& defaultDataFolder,
+                            const std::filesystem::path& defaultCacheFolder) {
     AppOptions options;
     options.DataFolder = defaultDataFolder;
     bool windowGiven = false;
+    bool dataGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         auto value = [&](std::string_view& out) {
@@ -62,6 +64,7 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                 return Fail("--data needs a folder, e.g. --data /tmp/blockpuzzle");
             }
             options.DataFolder = std::filesystem::path(v);
+            dataGiven = true;
         } else if (arg == "--window") {
             if (!value(v) || !ParseSize(v, options.WindowWidth, options.WindowHeight)) {
                 return Fail("--window needs WIDTHxHEIGHT between 160 and 8192, e.g. --window 540x960");
@@ -120,6 +123,8 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
             return Fail("unknown option '" + std::string(arg) + "' (see --help)");
         }
     }
+    options.CacheFolder =
+        dataGiven || defaultCacheFolder.empty() ? options.DataFolder / "cache" : defaultCacheFolder;
     if (options.Headless && !options.DeviceName.empty() && options.DeviceName != "null") {
         return Fail("--headless runs the null device; leave out --device " + options.DeviceName);
     }
@@ -144,7 +149,8 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
 
 std::string GetUsageText() {
     return "usage: blockpuzzle [options]\n"
-           "  --data DIR            data folder (saves, prefs, logs); default ~/.local/share/BlockPuzzle\n"
+           "  --data DIR            data folder (saves, prefs, logs; downloads cached in DIR/cache);\n"
+           "                        default ~/.local/share/BlockPuzzle, downloads in ~/.cache/BlockPuzzle\n"
            "  --window WxH          window size in pixels; default 540x960 (portrait), 768x1024 with --tablet\n"
            "  --phone | --tablet    device class and layout; default phone\n"
            "  --platform NAME       platform code paths to run: android (default) or ios\n"
@@ -168,6 +174,16 @@ std::filesystem::path GetDefaultDataFolder() {
         return std::filesystem::path(home) / ".local" / "share" / "BlockPuzzle";
     }
     return std::filesystem::path("BlockPuzzleData");
+}
+
+std::filesystem::path GetDefaultCacheFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "BlockPuzzle";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".cache" / "BlockPuzzle";
+    }
+    return std::filesystem::path("BlockPuzzleCache");
 }
 
 } // namespace App

@@ -13,6 +13,7 @@ enum class TargetPlatform { Android, Ios };
 
 struct AppOptions {
     std::filesystem::path DataFolder;   ///< saves, prefs, logs and the stand-ins' records
+    std::filesystem::path CacheFolder;  ///< the engine's temporary cache (downloaded files)
     int WindowWidth = 540;
     int WindowHeight = 960;
     bool Tablet = false;                ///< tablet layout and device class; phone otherwise
@@ -33,14 +34,19 @@ struct ParseResult {
     std::string Error; ///< set when Options is empty
 };
 
-/// Parses argv[1..]; `defaultDataFolder` fills DataFolder when --data is absent.
+/// Parses argv[1..]; `defaultDataFolder` fills DataFolder when --data is absent, and then
+/// `defaultCacheFolder` fills CacheFolder. With --data, or without a default cache folder,
+/// the cache is "cache" inside the data folder, so a run on its own folder keeps to it.
 ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
-                            const std::filesystem::path& defaultDataFolder);
+                            const std::filesystem::path& defaultDataFolder,
+                            const std::filesystem::path& defaultCacheFolder = {});
 
 /// The text of --help.
 std::string GetUsageText();
 
 /// $XDG_DATA_HOME/BlockPuzzle, else ~/.local/share/BlockPuzzle, else ./BlockPuzzleData.
 std::filesystem::path GetDefaultDataFolder();
+/// $XDG_CACHE_HOME/BlockPuzzle, else ~/.cache/BlockPuzzle, else ./BlockPuzzleCache.
+std::filesystem::path GetDefaultCacheFolder();
 
 } // namespace App

@@ -31,6 +31,7 @@ namespace {
 Engine::EngineContextDef MakeContextDef(const AppOptions& options, std::unique_ptr<Engine::IDevice> device) {
     Engine::EngineContextDef def;
     def.DataFolder = options.DataFolder;
+    def.Application.TemporaryCachePath = options.CacheFolder;
     def.DeviceName = options.DeviceName;
     def.Device = std::move(device);
     def.DeviceSettings.Width = options.WindowWidth;

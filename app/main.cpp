@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     Engine::Memory::LimitAllocatorRetention();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const App::ParseResult parsed = App::ParseAppOptions(args, App::GetDefaultDataFolder());
+    const App::ParseResult parsed = App::ParseAppOptions(args, App::GetDefaultDataFolder(), App::GetDefaultCacheFolder());
     if (!parsed.Options) {
         std::fprintf(stderr, "blockpuzzle: %s\n", parsed.Error.c_str());
         return 2;

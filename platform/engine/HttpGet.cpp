@@ -1,8 +1,6 @@
 #include "platform/engine/HttpGet.h"
 
-#include "platform/engine/SharedLibrary.h"
-
-#include <curl/curl.h>
+#include "platform/engine/Internal/CurlLibrary.h"
 
 #include <memory>
 
@@ -32,44 +30,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->ShouldAbort && *transfer->ShouldAbort && (*transfer->ShouldAbort)() ? 1 : 0;
 }
 
-// libcurl, opened by the first transfer: most launches fetch nothing, and linking it would
-// load its TLS, HTTP/2, LDAP and Kerberos libraries into every launch.
-struct Curl {
-    decltype(&curl_global_init) GlobalInit = nullptr;
-    decltype(&curl_easy_init) Init = nullptr;
-    decltype(&curl_easy_cleanup) Cleanup = nullptr;
-    decltype(&curl_easy_setopt) SetOption = nullptr;
-    decltype(&curl_easy_perform) Perform = nullptr;
-    decltype(&curl_easy_getinfo) GetInfo = nullptr;
-    decltype(&curl_easy_strerror) ErrorText = nullptr;
-    std::string Error; ///< why libcurl cannot be used; empty when it can
-};
-
-const Curl& GetCurl() {
-    static const Curl curl = [] {
-        static Engine::SharedLibrary library({"libcurl.so.4", "libcurl.so"});
-        Curl c;
-        const bool bound = library.Bind(c.GlobalInit, "curl_global_init") && library.Bind(c.Init, "curl_easy_init") &&
-                           library.Bind(c.Cleanup, "curl_easy_cleanup") &&
-                           library.Bind(c.SetOption, "curl_easy_setopt") &&
-                           library.Bind(c.Perform, "curl_easy_perform") &&
-                           library.Bind(c.GetInfo, "curl_easy_getinfo") &&
-                           library.Bind(c.ErrorText, "curl_easy_strerror");
-        if (!bound) {
-            c.Error = "libcurl cannot be loaded: " + library.GetError();
-        } else if (c.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            c.Error = "libcurl cannot start";
-        }
-        return c;
-    }();
-    return curl;
-}
-
 } // namespace
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
     HttpGetResult result;
-    const Curl& api = GetCurl();
+    const Internal::CurlLibrary& api = Internal::GetCurlLibrary();
     if (!api.Error.empty()) {
         result.Error = api.Error;
         return result;
@@ -86,23 +51,15 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetDef& def) {
 
     CURL* handle = curl.get();
     api.SetOption(handle, CURLOPT_URL, url.c_str());
-    api.SetOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    api.SetOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    api.SetOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    api.SetOption(handle, CURLOPT_MAXREDIRS, def.MaxRedirects);
-    api.SetOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    api.SetOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    api.SetOption(handle, CURLOPT_NOSIGNAL, 1L); // off the main thread: no SIGALRM for time-outs
-    api.SetOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(def.Timeout.count()));
-    api.SetOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(def.ConnectTimeout.count()));
-    api.SetOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.MaxBodyBytes));
+    Internal::SetCommonCurlOptions(api, handle, static_cast<long>(def.Timeout.count()),
+                                   static_cast<long>(def.ConnectTimeout.count()), def.MaxRedirects,
+                                   static_cast<curl_off_t>(def.MaxBodyBytes), def.UserAgent);
     api.SetOption(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     api.SetOption(handle, CURLOPT_WRITEDATA, &transfer);
     api.SetOption(handle, CURLOPT_NOPROGRESS, 0L);
     api.SetOption(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     api.SetOption(handle, CURLOPT_XFERINFODATA, &transfer);
     api.SetOption(handle, CURLOPT_ERRORBUFFER, errorText);
-    api.SetOption(handle, CURLOPT_USERAGENT, def.UserAgent.c_str());
 
     const CURLcode code = api.Perform(handle);
     api.GetInfo(handle, CURLINFO_RESPONSE_CODE, &result.StatusCode);

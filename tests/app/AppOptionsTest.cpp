@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -42,6 +45,39 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(o.RemoteConfigSource, "http://127.0.0.1:1/rc.json");
     EXPECT_EQ(o.Country, "DE"); // upper-cased
     EXPECT_EQ(o.AndroidApiLevel, 33);
+}
+
+// Downloads go to the desktop's cache folder, except on a run given its own data folder,
+// which keeps everything (tests' runs included) inside that folder.
+TEST(AppOptionsTest, TheCacheFolderIsTheDefaultOneUnlessADataFolderIsGiven) {
+    const auto defaults = App::ParseAppOptions({}, "/default/data", "/home/u/.cache/BlockPuzzle");
+    ASSERT_TRUE(defaults.Options);
+    EXPECT_EQ(defaults.Options->CacheFolder, "/home/u/.cache/BlockPuzzle");
+
+    const auto ownData = App::ParseAppOptions({"--data", "/tmp/x"}, "/default/data", "/home/u/.cache/BlockPuzzle");
+    ASSERT_TRUE(ownData.Options);
+    EXPECT_EQ(ownData.Options->CacheFolder, std::filesystem::path("/tmp/x") / "cache");
+
+    const auto noDefault = Parse({});
+    ASSERT_TRUE(noDefault.Options);
+    EXPECT_EQ(noDefault.Options->CacheFolder, std::filesystem::path("/default/data") / "cache");
+}
+
+TEST(AppOptionsTest, TheDefaultCacheFolderFollowsXdgCacheHome) {
+    const char* saved = std::getenv("XDG_CACHE_HOME");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    ::setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    EXPECT_EQ(App::GetDefaultCacheFolder(), std::filesystem::path("/xdg/cache") / "BlockPuzzle");
+    ::setenv("XDG_CACHE_HOME", "", 1);
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        EXPECT_EQ(App::GetDefaultCacheFolder(), std::filesystem::path(home) / ".cache" / "BlockPuzzle");
+    }
+    if (saved != nullptr) {
+        ::setenv("XDG_CACHE_HOME", savedValue.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CACHE_HOME");
+    }
 }
 
 TEST(AppOptionsTest, TabletGetsATabletWindowUnlessOneIsGiven) {
