@@ -452,23 +452,15 @@ void PlinthInitializer::AddFrameworkModules() {
                         RevizIvuvo::Localization::Core::LocalizationController::Get(notificationTitle),
                         notificationDefinitions);
     });
-    AddModule(
-        "DataCloud",
-        [] {
-            DataCloud::DataCloud::CreateInstance();
-            Need(DataCloud::DataCloud::Instance()).Initialize();
-        },
-        []() -> IModuleStatus* { return DataCloud::DataCloud::Instance(); },
+    AddModule<DataCloud::DataCloud>(
+        "DataCloud", &DataCloud::DataCloud::CreateInstance, [] { Need(DataCloud::DataCloud::Instance()).Initialize(); },
         []() -> std::string { return DataCloud::DataCloud::NativeCloudEnabled() ? "" : "NativeCloud Disabled"; });
-    AddModule(
-        "Inventory",
-        [] {
-            Inventory::Inventory::CreateInstance();
-            Need(Inventory::Inventory::Instance())
-                .Initialize(DataCloud::DataCloud::Instance(), NewTimeProviderOverOnlineTime(),
-                            RemoteConfigSystem::Instance());
-        },
-        []() -> IModuleStatus* { return Inventory::Inventory::Instance(); });
+    AddModule<Inventory::Inventory>("Inventory", &Inventory::Inventory::CreateInstance, [] {
+        // Without the store the inventory cannot keep anything: its step fails and says so.
+        Need(Inventory::Inventory::Instance())
+            .Initialize(&Need(DataCloud::DataCloud::Instance()), NewTimeProviderOverOnlineTime(),
+                        RemoteConfigSystem::Instance());
+    });
     AddModule(
         "Sharing",
         [sharingEnabled] {
