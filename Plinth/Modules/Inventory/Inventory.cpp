@@ -92,6 +92,11 @@ void Inventory::Initialize(DataCloud::IDataCloud* dataCloud, std::shared_ptr<Tim
         dataCloud->AccountStatusChanged().Subscribe([this](DataCloud::AccountStatus status) { OnAccountStatusChanged(status); });
     _configReady = remoteConfigSystem->OnConfigReady().Subscribe([this] { OnConfigReady(); });
     _initialized = true;
+    // The start-up waits for the first fetch before it starts the inventory, so that fetch's
+    // ready event has usually gone by: what is active now applies at once.
+    if (remoteConfigSystem->IsInitialFetchDone()) {
+        OnConfigReady();
+    }
 }
 
 void Inventory::RequireInitialized() const {

@@ -267,6 +267,23 @@ TEST_F(InventoryConfigTest, HooksAndCapacitiesAreRebuiltAtEveryReadyEvent) {
     EXPECT_EQ(_inventory->GetItemsCapacity("gem"), 7);
 }
 
+TEST(InventoryLateStartTest, AConfigurationActiveBeforeTheStartAppliesAtOnce) {
+    BpTest::EngineTestContext engine;
+    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake remote;
+    remote.Initialize({{Inventory::RemoteConfigKey, R"({"InitialItems":[{"ItemId":"item_coin","Count":25}],)"
+                                                    R"("Capacities":[{"ItemId":"gem","Capacity":4}]})"}});
+    DataCloud* cloud = DataCloud::CreateInstance();
+    cloud->Initialize();
+    Inventory* inventory = Inventory::CreateInstance();
+    inventory->Initialize(cloud, std::make_shared<Plinth::Time::TimeProviderMock>(), &remote);
+    EXPECT_EQ(InventoryCoinsExtension::GetCoins(*inventory), 25);
+    EXPECT_EQ(inventory->GetItemsCapacity("gem"), 4);
+    EXPECT_TRUE(inventory->GetData().InitialItemsAdded);
+
+    remote.NotifyInitializationFinish(); // a later ready event grants nothing twice
+    EXPECT_EQ(InventoryCoinsExtension::GetCoins(*inventory), 25);
+}
+
 // A remote configuration whose value cannot be read at all: the listener logs and returns.
 class ThrowingRemoteConfig final : public Plinth::Modules::RemoteConfig::IRemoteConfigSystem {
 public:
