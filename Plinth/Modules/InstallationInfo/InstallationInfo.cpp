@@ -7,6 +7,7 @@
 #include "Plinth/StringFormat.h"
 #include "platform/engine/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Plinth::Modules::InstallationInfo {
@@ -83,9 +84,13 @@ const std::string& InstallationInfo::GetHistoryString() {
         std::string text;
         const auto versions = GetVersionHistory();
         const auto dates = GetFirstRunHistory();
+        // The two histories are stored apart, so one may be shorter (an unreadable one reads
+        // as empty). Every change appends to both, so they are matched from their ends.
+        const std::size_t matched = std::min(versions.size(), dates.size());
+        const std::size_t firstDated = versions.size() - matched;
+        const std::size_t dateOffset = dates.size() - matched;
         for (std::size_t i = 0; i < versions.size(); ++i) {
-            // The two histories are stored apart: one may be shorter (an unreadable one reads as empty).
-            const std::string date = i < dates.size() ? LocalText(dates[i]) : "unknown";
+            const std::string date = i >= firstDated ? LocalText(dates[i - firstDated + dateOffset]) : "unknown";
             text += Format("#{0}. v{1} at {2}", i + 1, versions[i].ToString(), date) + "\n";
         }
         _historyString = std::move(text);

@@ -33,7 +33,8 @@ public:
     /// The next-to-last version of the history; 0.0 with fewer than two.
     static AppVersion GetPreviousVersion();
     /// One line "#{0}. v{1} at {2}" per version that has run, with its first run in local
-    /// time ("unknown" when the first-run history is shorter).
+    /// time, "yyyy-MM-dd HH:mm:ss" ("unknown" for the oldest versions when the first-run
+    /// history is shorter).
     static const std::string& GetHistoryString();
     /// "Launch Type: {0}", an empty line, then the history lines.
     static const std::string& GetInfoString();

@@ -31,6 +31,14 @@ public:
         return slot;
     }
 
+    /// Drops the current folder's state: the next call starts afresh from the folder's
+    /// files, as a new run of the app would.
+    void ForgetCurrent() {
+        const std::filesystem::path folder = Engine::Application::GetPersistentDataPath();
+        std::lock_guard lock(_mutex);
+        _states.erase(folder);
+    }
+
 private:
     std::function<std::shared_ptr<State>(const std::filesystem::path&)> _make;
     std::mutex _mutex;

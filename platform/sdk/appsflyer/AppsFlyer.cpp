@@ -270,6 +270,8 @@ void AppsFlyer::SetClockForTesting(std::function<std::chrono::steady_clock::time
 
 void AppsFlyer::CheckWaitForTesting() { Internal::TimedWait::Wake(); }
 
+void AppsFlyer::StartNewRunForTesting() { States().ForgetCurrent(); }
+
 void AppsFlyerAdRevenue::start() { States().Current()->Log.Append({{"type", "ad_revenue_start"}}); }
 
 void AppsFlyerAdRevenue::setIsDebug(bool enabled) {

@@ -74,6 +74,9 @@ public:
     static void SetClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
     /// Checks the tracking wait now (after a test moved its clock).
     static void CheckWaitForTesting();
+    /// Forgets this run in the current data folder, so the next calls act as a new run of the
+    /// app would (the folder's files stay).
+    static void StartNewRunForTesting();
 };
 
 /// The mediation that earned an ad revenue.
