@@ -33,7 +33,7 @@ Sdk::Internal::FolderStates<ClientState>& States() {
 nlohmann::json ToJson(const Parameters& parameters) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [name, value] : parameters) {
-        std::visit([&, &key = name](const auto& v) { object[key] = v; }, value);
+        std::visit([&object, &key = name](const auto& v) { object[key] = v; }, value);
     }
     return object;
 }
