@@ -432,7 +432,10 @@ void PlinthInitializer::AddFrameworkModules() {
         "AppsFlyer", &AppsFlyer::AppsFlyerManager::CreateInstance,
         [appsFlyerTracker, appleId] { Need(AppsFlyer::AppsFlyerManager::Instance()).Initialize(appsFlyerTracker, appleId); },
         {}, true);
-    AddModule("FacebookManager", [] { Need(Facebook::FacebookManager::CreateInstance()).Initialize(); });
+    // The client answers its initialization later: the entry shows the manager's own status.
+    AddModule(
+        "FacebookManager", [] { Need(Facebook::FacebookManager::CreateInstance()).Initialize(); },
+        []() -> IModuleStatus* { return Facebook::FacebookManager::Instance(); });
     AddModule(
         "DefaultFrameworks",
         [] {

@@ -2,6 +2,7 @@
 
 #include "Plinth/DataCacheIntMigrator.h"
 #include "Plinth/Modules/Consent/ConsentManager.h"
+#include "Plinth/Modules/InstallationInfo/InstallationInfo.h"
 #include "Plinth/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Plinth/Modules/StatusBar/StatusBar.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
@@ -72,6 +73,8 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
     // Converts preference values older versions kept as text, before anything reads them.
     Plinth::DataCacheIntMigrator::MigrateData();
+    // Decides the launch type before the framework's start-up writes it to the crash log.
+    Plinth::Modules::InstallationInfo::InstallationInfo::Initialize();
     Plinth::Modules::Consent::ConsentManager::Initialize();
     Plinth::Modules::StatusBar::StatusBar::Initialize();
     // The localization settings asset loads with the app; the language is picked before

@@ -5,6 +5,7 @@
 #include "Plinth/Modules/NativePopups/NativePopups.h"
 #include "Plinth/ThreadManager.h"
 #include "platform/sdk/Internal/StandInThread.h"
+#include "platform/sdk/ios/TrackingAuthorization.h"
 
 #include <exception>
 #include <string>
@@ -58,6 +59,9 @@ bool IosAttProvider::WaitForSystemThread(std::chrono::milliseconds timeout) { re
 void IosAttProvider::Answer(bool accepted) {
     std::weak_ptr<IosAttProvider> weak = weak_from_this();
     _systemThread->Post([weak, accepted] {
+        // The system's status, which SDKs waiting for the answer read.
+        Ios::TrackingAuthorization::SetStatus(accepted ? Ios::TrackingAuthorizationStatus::Authorized
+                                                       : Ios::TrackingAuthorizationStatus::Denied);
         ThreadManager::RunOnMainThread([weak, accepted] {
             if (auto self = weak.lock()) {
                 self->Finish(accepted);

@@ -11,6 +11,7 @@
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "Plinth/ThreadManager.h"
 #include "support/EngineTestContext.h"
+#include "platform/sdk/ios/TrackingAuthorization.h"
 #include "support/ScriptedNativePopups.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,10 @@ using Plinth::Modules::RemoteConfig::RemoteConfigSystemFake;
 class AttManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { DataCache::SetStorage(nullptr); }
-    void TearDown() override { NativePopups::SetInstance(nullptr); }
+    void TearDown() override {
+        NativePopups::SetInstance(nullptr);
+        Ios::TrackingAuthorization::SetStatus(Ios::TrackingAuthorizationStatus::NotDetermined);
+    }
 
     void StartEngine(bool ios) {
         _engine.reset();
@@ -110,6 +114,9 @@ TEST_F(AttManagerTest, IosAnswersLaterOnTheMainThreadAndAsksOncePerInstall) {
         _popups->Press(allow);
         ASSERT_TRUE(provider->WaitForSystemThread(5s));
         EXPECT_EQ(manager.GetStatus(), ModuleStatus::Initializing) << "queued for the main thread";
+        EXPECT_EQ(Ios::TrackingAuthorization::GetStatus(), allow ? Ios::TrackingAuthorizationStatus::Authorized
+                                                                 : Ios::TrackingAuthorizationStatus::Denied)
+            << "the system's status, which waiting SDKs read";
         EXPECT_EQ(_events, (std::vector<std::string>{"shown"}));
         _engine->Step();
         EXPECT_EQ(_events, (std::vector<std::string>{"shown", allow ? "status 1" : "status 2"}));
