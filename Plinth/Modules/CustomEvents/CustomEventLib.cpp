@@ -51,6 +51,7 @@ void CustomEventLib::Initialize(::Plinth::Modules::RemoteConfig::IRemoteConfigSy
     _remoteConfigSystem = remoteConfigSystem;
     _dataProvider = std::move(dataProvider);
     _frameworks = frameworks;
+    _frameworksComponent = Engine::Handle<Engine::Component>(dynamic_cast<Engine::Component*>(frameworks));
 
     // Saved with the first counter change, which the start of this session makes below.
     _data = LoadData().value_or(Data());
@@ -244,8 +245,16 @@ void CustomEventLib::CheckTriggers() {
     _log.clear();
 }
 
+ICustomEventLibFrameworks* CustomEventLib::GetFrameworks() const {
+    if (!_frameworksComponent.IsNull() && !_frameworksComponent.IsValid()) {
+        return nullptr;
+    }
+    return _frameworks;
+}
+
 void CustomEventLib::SendAwaitingEvents() {
-    if (_data.WaitingToBeSentEvents.empty() || _frameworks == nullptr || !_frameworks->AreFrameworksReady()) {
+    ICustomEventLibFrameworks* frameworks = GetFrameworks();
+    if (_data.WaitingToBeSentEvents.empty() || frameworks == nullptr || !frameworks->AreFrameworksReady()) {
         return;
     }
     // A name leaves the waiting list only once every service took it, so a failed hand-over
@@ -258,7 +267,7 @@ void CustomEventLib::SendAwaitingEvents() {
         Log("Send event: " + name);
         bool sent = false;
         try {
-            sent = _frameworks->SendEvent(name);
+            sent = frameworks->SendEvent(name);
         } catch (const std::exception& error) {
             Debug::LogError("[CEL] F. e " + name);
             Debug::LogException(error);

@@ -95,7 +95,8 @@ public:
     Data& GetData() override { return _data; }
     void SetData(Data data) { _data = std::move(data); }
     const RemoteConfig& GetConfig() const { return _config; }
-    ICustomEventLibFrameworks* GetFrameworks() const { return _frameworks; }
+    /// The senders; null once a sender that is an engine component was destroyed.
+    ICustomEventLibFrameworks* GetFrameworks() const;
     void Save() override;
 
     /// Reads "custom_events_config", makes it the active rules without the names already
@@ -137,6 +138,8 @@ private:
     ::Plinth::Modules::RemoteConfig::IRemoteConfigSystem* _remoteConfigSystem = nullptr;
     std::shared_ptr<ICustomEventLibDataProvider> _dataProvider;
     ICustomEventLibFrameworks* _frameworks = nullptr;
+    /// Set when the senders are an engine component, which may go before this module.
+    Engine::Handle<Engine::Component> _frameworksComponent;
     std::string _log; ///< debug text gathered between two checks
     bool _inited = false;
     Engine::Subscription _configReady;

@@ -9,10 +9,30 @@ namespace Plinth::Modules::CustomEvents {
 Data InvalidDataFixer::FixData(const std::string& dataKey) {
     Data data;
     try {
-        if (const auto partial = DataCache::LoadData<PartialData>(dataKey)) {
-            data.WaitingToBeSentEvents = partial->WaitingToBeSentEvents;
-            data.TriggeredConditions = partial->TriggeredConditions;
-            data.Events = partial->Events;
+        if (const auto text = DataCache::LoadString(dataKey)) {
+            // Member by member, so one broken part does not take the others with it.
+            const Serialization::Json stored = Serialization::JsonSerializer::Parse(*text);
+            if (!stored.is_object()) {
+                throw Serialization::JsonException("the record is not an object");
+            }
+            PartialData partial;
+            const auto take = [&](const char* member, auto& field) {
+                const auto found = stored.find(member);
+                if (found == stored.end()) {
+                    return;
+                }
+                try {
+                    Serialization::JsonSerializer::FromJson(*found, field, member);
+                } catch (const std::exception& error) {
+                    Debug::LogError(std::string("[CEL] ") + member + " of the stored record is lost: " + error.what());
+                }
+            };
+            take("WaitingToBeSentEvents", partial.WaitingToBeSentEvents);
+            take("TriggeredConditions", partial.TriggeredConditions);
+            take("Events", partial.Events);
+            data.WaitingToBeSentEvents = std::move(partial.WaitingToBeSentEvents);
+            data.TriggeredConditions = std::move(partial.TriggeredConditions);
+            data.Events = std::move(partial.Events);
         }
     } catch (const std::exception& error) {
         // Nothing of the record reads: the counters start again rather than the app failing.

@@ -21,7 +21,8 @@ public:
     };
 
     /// A new record with the lists and counters stored under `dataKey` and both dates now.
-    /// When even those do not read, a fresh record (logged). Never throws.
+    /// Each of the three is taken on its own; one that does not read starts empty (logged),
+    /// and when the record is no JSON at all a fresh record is made. Never throws.
     static Data FixData(const std::string& dataKey);
 };
 

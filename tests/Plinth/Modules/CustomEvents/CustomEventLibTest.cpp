@@ -3,6 +3,7 @@
 #include "../../PlinthTestSupport.h"
 #include "CustomEventsFakes.h"
 #include "Plinth/DataCache.h"
+#include "Plinth/Modules/CustomEvents/DefaultFrameworks.h"
 #include "Plinth/Modules/CustomEvents/PlaytimeTracker.h"
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "platform/engine/GameObject.h"
@@ -318,10 +319,37 @@ TEST_F(CustomEventLibTest, AnUnreadableRecordIsRebuiltFromItsListsAndCounters) {
     EXPECT_EQ(loaded->GetCount(CustomEventTrigger::EndGame), 7);
     EXPECT_EQ(loaded->InstalationDate, _clock.Now());
 
+    // One broken part loses only itself.
+    DataCache::SaveString(CustomEventLib::DataId,
+                          R"({"TriggeredConditions":["t"],"Events":{"NoSuchTrigger":1},"InstalationDate":"x"})");
+    const auto partly = CustomEventLib::LoadData();
+    ASSERT_TRUE(partly.has_value());
+    EXPECT_EQ(partly->TriggeredConditions, Strings{"t"});
+    EXPECT_TRUE(partly->Events.empty());
+
     DataCache::SaveString(CustomEventLib::DataId, "[[[");
     const auto fresh = CustomEventLib::LoadData();
     ASSERT_TRUE(fresh.has_value()) << "nothing reads: a fresh record, not a failed start";
     EXPECT_EQ(fresh->GetCount(CustomEventTrigger::DailySession), 1);
+}
+
+} // namespace CustomEventsTest
+
+namespace CustomEventsTest {
+
+// Senders that are an engine component may be destroyed first: names then keep waiting.
+TEST_F(CustomEventLibTest, DestroyedSendersLeaveTheNamesWaiting) {
+    using Plinth::Modules::CustomEvents::DefaultFrameworks;
+    DefaultFrameworks* frameworks = DefaultFrameworks::CreateInstance();
+    ASSERT_NE(frameworks, nullptr);
+    SetRules(LaunchRules({"one_launch"}, 1));
+    CustomEventLib* lib = CustomEventLib::CreateInstance();
+    lib->Initialize(&_remote, _provider, frameworks, _events);
+    Engine::Destroy(frameworks->GetGameObject());
+    _engine.Step();
+    EXPECT_EQ(lib->GetFrameworks(), nullptr);
+    lib->CheckTriggers();
+    EXPECT_EQ(Stored().WaitingToBeSentEvents, Strings{"one_launch"});
 }
 
 } // namespace CustomEventsTest
