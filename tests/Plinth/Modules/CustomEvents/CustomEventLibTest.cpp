@@ -195,8 +195,7 @@ TEST_F(CustomEventLibTest, EachNameIsSentOnceIgnoringCase) {
     SetRules(LaunchRules({"launch_ONE", "launch_three"}, 1));
     _remote.NotifyInitializationFinish();
     EXPECT_EQ(_frameworks.Sent, (Strings{"Launch_Two", "LAUNCH_one", "launch_three"}));
-    Restart();
-    lib.CheckTriggers();
+    Restart().CheckTriggers();
     EXPECT_EQ(_frameworks.Sent.size(), 3u);
     EXPECT_EQ(Stored().TriggeredConditions, (Strings{"Launch_Two", "LAUNCH_one", "launch_three"}));
 }
