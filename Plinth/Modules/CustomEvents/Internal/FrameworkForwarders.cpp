@@ -1,6 +1,8 @@
 #include "Plinth/Modules/CustomEvents/Internal/FrameworkForwarders.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/Facebook/FacebookManager.h"
+#include "platform/sdk/appsflyer/AppsFlyer.h"
 
 #include <atomic>
 
@@ -24,19 +26,17 @@ bool ForwardToFirebase(const std::string& name) {
     return NotAvailable(logged, "Firebase Analytics", name);
 }
 
-// The Facebook manager has no app-event queue yet.
 bool ForwardToFacebook(Facebook::FacebookManager* facebook, const std::string& name) {
-    static std::atomic<bool> logged{false};
     if (facebook == nullptr) {
         return false;
     }
-    return NotAvailable(logged, "The Facebook manager", name);
+    facebook->LogAppEvent(name); // queued; the manager sends it on its next frame
+    return true;
 }
 
-// The AppsFlyer manager has no send-event call yet.
 bool ForwardToAppsFlyer(const std::string& name) {
-    static std::atomic<bool> logged{false};
-    return NotAvailable(logged, "AppsFlyer", name);
+    AppsFlyerSdk::AppsFlyer::sendEvent(name, {});
+    return true;
 }
 
 } // namespace Plinth::Modules::CustomEvents::Internal
