@@ -53,7 +53,9 @@ public:
     /// provider then).
     static void Initialize(::Plinth::Modules::RemoteConfig::IRemoteConfigSystem* remoteConfigSystem,
                            Facebook::FacebookManager* facebookManager, const AnalyticsConfig* config);
-    /// Drops the pipeline and destroys the trackers' objects; cached events stay.
+    /// Drops the pipeline and destroys the trackers' objects; cached events stay. Also run
+    /// when the engine context ends (the playtime tracker's object goes), so a later context
+    /// builds the pipeline anew over its own modules.
     static void Dispose();
     static bool ManagerExists() { return _manager != nullptr; }
     /// The manager exists and every provider's wait has ended.

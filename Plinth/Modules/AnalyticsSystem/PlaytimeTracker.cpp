@@ -1,6 +1,7 @@
 #include "Plinth/Modules/AnalyticsSystem/PlaytimeTracker.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/AnalyticsSystem/Analytics.h"
 #include "Plinth/Modules/AnalyticsSystem/AnalyticsConfig.h"
 #include "Plinth/Modules/AnalyticsSystem/Data.h"
 #include "Plinth/Modules/AnalyticsSystem/Manager.h"
@@ -61,10 +62,13 @@ void PlaytimeTracker::OnApplicationQuit() { Data::Save(); }
 
 void PlaytimeTracker::OnDestroy() {
     _configReady.Reset();
-    // The engine context is ending (or analytics was disposed): the manager's waits must
-    // not outlive the modules they look at.
-    if (auto live = manager.lock()) {
+    // Outside Dispose this object goes only with the engine context, and so do the modules
+    // the providers look at (the Facebook manager): the pipeline must not outlive them.
+    const auto live = manager.lock();
+    manager.reset();
+    if (live && Analytics::GetManager() == live.get()) {
         live->StopWaiting();
+        Analytics::Dispose();
     }
 }
 
