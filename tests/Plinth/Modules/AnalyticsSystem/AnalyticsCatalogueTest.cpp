@@ -197,3 +197,20 @@ TEST_F(AnalyticsFacadeTest, TheFacebookProviderFollowsTheFacebookManager) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace AnalyticsTest;
+
+using AnalyticsLifetimeTest = Fixture;
+
+TEST_F(AnalyticsLifetimeTest, TheEndOfTheEngineContextTakesThePipelineWithIt) {
+    auto* facebook = Plinth::Modules::Facebook::FacebookManager::CreateInstance();
+    AS::Analytics::Initialize(&_remote, facebook, nullptr);
+    ASSERT_TRUE(AS::Analytics::ManagerExists());
+    Engine().End(); // the Facebook manager goes with it
+    EXPECT_FALSE(AS::Analytics::ManagerExists());
+    EXPECT_EQ(AS::Analytics::ModuleSatatusProvider(), nullptr);
+}
+
+} // namespace
