@@ -9,7 +9,6 @@
 #include "Plinth/Modules/Advertisement/Ads.h"
 #include "Plinth/Modules/AiLogger/AiLogger.h"
 #include "Plinth/Modules/AnalyticsSystem/Analytics.h"
-#include "Plinth/Modules/AnalyticsSystem/AnalyticsManager.h"
 #include "Plinth/Modules/AppRating/AppRatingModule.h"
 #include "Plinth/Modules/AppsFlyer/AppsFlyerManager.h"
 #include "Plinth/Modules/Att/AttManager.h"
@@ -448,7 +447,7 @@ void PlinthInitializer::AddFrameworkModules() {
             AnalyticsSystem::Analytics::Initialize(RemoteConfigSystem::Instance(), Facebook::FacebookManager::Instance(),
                                                    nullptr);
         },
-        []() -> IModuleStatus* { return AnalyticsSystem::Analytics::GetManager(); });
+        []() -> IModuleStatus* { return AnalyticsSystem::Analytics::ModuleSatatusProvider(); });
     AddModule("LocalNotifications", [notificationsHandledManually, notificationTitle, notificationDefinitions] {
         Need(LocalNotifications::LocalNotifications::Instance())
             .Initialize(notificationsHandledManually,

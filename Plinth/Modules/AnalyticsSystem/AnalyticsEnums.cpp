@@ -1,48 +1,57 @@
 #include "Plinth/Modules/AnalyticsSystem/AnalyticsEnums.h"
 
+#include <array>
+#include <string_view>
+
 namespace Plinth::Modules::AnalyticsSystem {
+namespace {
 
-const char* ToAnalyticsName(AdvertisementType value) {
-    switch (value) {
-    case AdvertisementType::Banner: return "banner";
-    case AdvertisementType::Interstitial: return "interstitial";
-    case AdvertisementType::MediumRect: return "medium_rect";
+template <class E, std::size_t N>
+std::string NameIn(const std::array<std::string_view, N>& names, E value) {
+    const auto index = static_cast<std::int32_t>(value);
+    if (index >= 0 && static_cast<std::size_t>(index) < N) {
+        return std::string(names[static_cast<std::size_t>(index)]);
     }
-    return "unknown";
+    return std::to_string(index);
 }
 
-const char* ToAnalyticsName(AdvertisementEvent value) {
-    switch (value) {
-    case AdvertisementEvent::Click: return "click";
-    case AdvertisementEvent::Show: return "show";
-    case AdvertisementEvent::Close: return "close";
-    }
-    return "unknown";
-}
+} // namespace
 
-const char* ToAnalyticsName(AppScreen value) {
-    switch (value) {
-    case AppScreen::Game: return "game";
-    case AppScreen::Settings: return "settings";
-    case AppScreen::Scoreboard: return "scoreboard";
-    case AppScreen::EndGame: return "end_game";
-    }
-    return "unknown";
+std::string GetAnalyticsName(AdvertisementType value) {
+    static constexpr std::array<std::string_view, 5> names{"banner", "interstitial", "medium_rect", "rewarded", "fast_rewarded"};
+    return NameIn(names, value);
 }
-
-const char* ToAnalyticsName(GameMode value) {
-    switch (value) {
-    case GameMode::Mode1: return "mode1";
-    }
-    return "unknown";
+std::string GetAnalyticsName(AdvertisementEvent value) {
+    static constexpr std::array<std::string_view, 4> names{"click", "show", "close", "impression"};
+    return NameIn(names, value);
 }
-
-const char* ToAnalyticsName(GameEvent value) {
-    switch (value) {
-    case GameEvent::Start: return "start";
-    case GameEvent::Finish: return "finish";
-    }
-    return "unknown";
+std::string GetAnalyticsName(AppScreen value) {
+    static constexpr std::array<std::string_view, 5> names{"game", "store", "settings", "scoreboard", "end_game"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(GameMode value) {
+    static constexpr std::array<std::string_view, 2> names{"mode_1", "mode_2"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(GameEvent value) {
+    static constexpr std::array<std::string_view, 4> names{"start", "finish", "win", "lose"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(ThemeItem value) {
+    static constexpr std::array<std::string_view, 3> names{"background", "card_block", "card_face"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(TutorialSource value) {
+    static constexpr std::array<std::string_view, 2> names{"first_open", "menu"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(TutorialScreen value) {
+    static constexpr std::array<std::string_view, 2> names{"screen_1", "screen_2"};
+    return NameIn(names, value);
+}
+std::string GetAnalyticsName(TutorialAction value) {
+    static constexpr std::array<std::string_view, 3> names{"open", "finish", "skip"};
+    return NameIn(names, value);
 }
 
 } // namespace Plinth::Modules::AnalyticsSystem

@@ -1,6 +1,7 @@
 #include "Plinth/Modules/Consent/ConsentManager.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/AnalyticsSystem/Analytics.h"
 #include "Plinth/Modules/Consent/ATargetedAdsConsentProvider.h"
 #include "Plinth/Modules/Consent/ConsentProviderFactory.h"
 #include "Plinth/Modules/Consent/ConsentUtilities.h"
@@ -118,10 +119,23 @@ void ConsentManager::SubscribeForAnalytics() {
         state.TargetedAds->OnConsentWithdrawn().Subscribe([] { Analytics().SendConsentSettingsAnalytic(false); });
 }
 
+namespace {
+
+// The analytics catalogue: it keeps the answers given before analytics starts.
+class CatalogueConsentAnalytics final : public IConsentAnalytics {
+public:
+    void SendConsentAnalytic(bool accepted) override { AnalyticsSystem::Analytics::SendConsentAnalytic(accepted); }
+    void SendConsentSettingsAnalytic(bool given) override {
+        AnalyticsSystem::Analytics::SendConsentSettingsAnalytic(given);
+    }
+};
+
+} // namespace
+
 IConsentAnalytics& ConsentManager::Analytics() {
-    static NoConsentAnalytics none;
+    static CatalogueConsentAnalytics catalogue;
     const auto& analytics = Current().Analytics;
-    return analytics ? *analytics : none;
+    return analytics ? *analytics : catalogue;
 }
 
 } // namespace Plinth::Modules::Consent

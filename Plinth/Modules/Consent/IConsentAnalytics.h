@@ -1,7 +1,7 @@
 #pragma once
 // Where the consent answers are reported to analytics: the first answer of the consent
-// panel, and later changes of the targeted-ads answer. The analytics catalogue implements
-// it once it has these events; until then ConsentManager uses one that sends nothing.
+// panel, and later changes of the targeted-ads answer. Unless one is set, ConsentManager
+// reports to the analytics catalogue.
 // Main thread.
 namespace Plinth::Modules::Consent {
 

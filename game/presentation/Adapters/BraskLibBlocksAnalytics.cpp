@@ -78,13 +78,13 @@ void BraskLibBlocksAnalytics::EventScreenChangeSettings() {
 
 void BraskLibBlocksAnalytics::EventGameStart() {
     if (Analytics::IsReady()) {
-        Analytics::Game(GameEvent::Start, 0);
+        Analytics::Game(GameEvent::Start, 0, Plinth::Modules::AnalyticsSystem::Parameters{});
     }
 }
 
 void BraskLibBlocksAnalytics::EventGameFinish(std::int32_t score) {
     if (Analytics::IsReady()) {
-        Analytics::Game(GameEvent::Finish, score);
+        Analytics::Game(GameEvent::Finish, score, Plinth::Modules::AnalyticsSystem::Parameters{});
     }
 }
 

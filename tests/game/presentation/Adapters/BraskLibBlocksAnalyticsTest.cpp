@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using BlockPuzzle::BraskLibBlocksAnalytics;
@@ -29,6 +32,11 @@ TEST(BraskLibBlocksAnalyticsTest, ScreenChangesCountOnlyOnceAnalyticsIsReady) {
         Engine::ScopedLogMute mute;
         Analytics::Initialize(nullptr, nullptr, nullptr);
     }
+    // The providers are waited for on a thread of the manager's own.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Analytics::IsReady() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(Analytics::IsReady());
 
     analytics->EventScreenChangeSettings();
@@ -43,6 +51,7 @@ TEST(BraskLibBlocksAnalyticsTest, ScreenChangesCountOnlyOnceAnalyticsIsReady) {
     analytics->EventScreenChangeGame();
     EXPECT_EQ(analytics->GetLastScreen(), AppScreen::Game);
     EXPECT_EQ(Analytics::GetCurrentScreen(), AppScreen::Game);
+    Analytics::Dispose();
 }
 
 } // namespace
