@@ -1,5 +1,5 @@
 // A whole game in the app on the null device, as a player plays it, leaves its analytics in
-// analytics_firebase.jsonl in the data folder, in the order it happened: the run's variant
+// the stand-ins' files in the data folder, in the order it happened: the run's variant
 // and launch, the restored game's end with the result screens, then play again with the
 // game screen and the next game's start, and an interstitial reported by the ads.
 #include "app/AppLaunchSupport.h"
@@ -14,6 +14,8 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/appsflyer/AppsFlyer.h"
+#include "platform/sdk/facebook/FB.h"
 #include "platform/sdk/firebase/Analytics.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -76,6 +79,19 @@ protected:
         return lines;
     }
 
+    /// The JSON lines of one of the stand-ins' files whose "type" is `type`.
+    std::vector<nlohmann::json> LinesOfType(const char* file, const char* type) const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(_folder.Path() / file);
+        for (std::string text; std::getline(in, text);) {
+            auto line = nlohmann::json::parse(text);
+            if (line.at("type") == type) {
+                lines.push_back(std::move(line));
+            }
+        }
+        return lines;
+    }
+
     BpTest::TempFolder _folder{"bp-analytics-run"};
 };
 
@@ -106,6 +122,7 @@ TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
         "brask_app_launch internet=wifi number=1",
         "brask_app_launch_internet_wifi",
         "brask_app_session_1",
+        "brask_attribution media_source=Organic",
         "brask_game event=finish score=40",
         "brask_game_finish score=40",
         "brask_screen_show screen=scoreboard",
@@ -124,6 +141,27 @@ TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
         "brask_ads_interstitial_close_game_mode_1",
     };
     EXPECT_EQ(EventLines(), expected);
+
+    // Facebook gets the same events as app events, in the same order.
+    std::vector<std::string> facebookNames;
+    for (const auto& line : LinesOfType(::FacebookSdk::FB::FileName, "app_event")) {
+        facebookNames.push_back(line.at("name").get<std::string>());
+    }
+    std::vector<std::string> firebaseNames;
+    for (const std::string& event : expected) {
+        firebaseNames.push_back(event.substr(0, event.find(' ')));
+    }
+    EXPECT_EQ(facebookNames, firebaseNames);
+
+    // AppsFlyer reports this installation's first launch as organic, once, and gets the variant.
+    ASSERT_TRUE(::AppsFlyerSdk::AppsFlyer::WaitIdle(std::chrono::seconds(5)));
+    const auto launches = LinesOfType(::AppsFlyerSdk::AppsFlyer::FileName, "launch");
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].at("conversion_data"), "organic");
+    EXPECT_EQ(launches[0].at("first_launch"), true);
+    const auto events = LinesOfType(::AppsFlyerSdk::AppsFlyer::FileName, "event");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].at("name"), "rcid_0");
 }
 
 } // namespace

@@ -1,32 +1,49 @@
 #include "Plinth/Modules/AnalyticsSystem/OutsideCalls.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/AppsFlyer/AppsFlyerManager.h"
+#include "Plinth/Modules/Facebook/FacebookManager.h"
+#include "platform/sdk/appsflyer/AppsFlyer.h"
 
 namespace Plinth::Modules::AnalyticsSystem {
 namespace {
 
-// Neither the Facebook manager nor the AppsFlyer manager has these calls yet: each is
-// written to the log (on debug devices) and goes no further.
+// The Facebook manager's queue and the AppsFlyer client.
 class DefaultOutsideCalls final : public IAnalyticsOutsideCalls {
 public:
-    void LogFacebookAppEvent(Facebook::FacebookManager& /*facebook*/, const std::string& name,
-                             const FacebookParameters* /*parameters*/) override {
-        Debug::Log("[Analytics] Facebook app events are not available; dropped " + name);
+    void LogFacebookAppEvent(Facebook::FacebookManager& facebook, const std::string& name,
+                             const FacebookParameters* parameters) override {
+        if (parameters == nullptr) {
+            facebook.LogAppEvent(name);
+            return;
+        }
+        Facebook::AppEventParameters converted;
+        for (const auto& [id, value] : *parameters) {
+            // The provider has already refused repeated names; the first value would stay anyway.
+            converted.try_emplace(id, std::visit([](const auto& v) { return Facebook::AppEventValue(v); }, value));
+        }
+        facebook.LogAppEvent(name, converted);
     }
-    void SendAppsFlyerEvent(const std::string& name, const TextMap& /*values*/) override {
-        Debug::Log("[Analytics] AppsFlyer events are not available; dropped " + name);
+    void SendAppsFlyerEvent(const std::string& name, const TextMap& values) override {
+        AppsFlyerSdk::AppsFlyer::sendEvent(name, values);
     }
-    void RecordCrossPromoteImpression(const std::string& /*appId*/, const std::string& campaign,
-                                      const TextMap* /*parameters*/) override {
-        Debug::Log("[Analytics] AppsFlyer cross-promotion impressions are not available; dropped " + campaign);
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
+                                      const TextMap* parameters) override {
+        AppsFlyerSdk::AppsFlyer::recordCrossPromoteImpression(appId, campaign, parameters);
     }
-    void AttributeAndOpenStore(const std::string& /*appId*/, const std::string& campaign,
-                               const TextMap* /*parameters*/) override {
-        Debug::Log("[Analytics] AppsFlyer store attribution is not available; dropped " + campaign);
+    void AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
+                               const TextMap* parameters) override {
+        AppsFlyer::AppsFlyerManager* manager = AppsFlyer::AppsFlyerManager::Instance();
+        if (manager == nullptr) {
+            Debug::LogWarning("[Analytics] no AppsFlyer manager to open the store of " + appId);
+            return;
+        }
+        AppsFlyerSdk::AppsFlyer::attributeAndOpenStore(appId, campaign, parameters, manager->GetReceiver());
     }
-    void LogAdRevenue(const std::string& adNetwork, double /*revenue*/, const std::string& /*currency*/,
-                      const TextMap& /*additionalParameters*/) override {
-        Debug::Log("[Analytics] AppsFlyer ad revenue is not available; dropped " + adNetwork);
+    void LogAdRevenue(const std::string& adNetwork, double revenue, const std::string& currency,
+                      const TextMap& additionalParameters) override {
+        AppsFlyerSdk::AppsFlyerAdRevenue::logAdRevenue(adNetwork, AppsFlyerSdk::MediationNetwork::GoogleAdMob, revenue,
+                                                       currency, additionalParameters);
     }
 };
 

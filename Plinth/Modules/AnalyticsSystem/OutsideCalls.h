@@ -2,7 +2,7 @@
 // The calls analytics makes into the Facebook manager's event queue and the AppsFlyer
 // client. They go through this one narrow point so that the pipeline does not depend on how
 // those modules hand them on, and so tests can record them. The default forwards to the
-// modules where they offer the call, and otherwise drops it with a debug line. Main thread.
+// Facebook manager and the AppsFlyer client. Main thread.
 #include <cstdint>
 #include <map>
 #include <memory>

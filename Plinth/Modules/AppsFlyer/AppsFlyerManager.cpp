@@ -3,6 +3,7 @@
 #include "Plinth/Debug.h"
 #include "Plinth/EventManager.h"
 #include "Plinth/Exceptions.h"
+#include "Plinth/Modules/AnalyticsSystem/Analytics.h"
 #include "Plinth/Modules/AppsFlyer/Internal/AppsFlyerReceiver.h"
 #include "Plinth/Modules/Att/AttManager.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
@@ -90,7 +91,8 @@ void SendCampaignEvent(const AppsFlyerManager::CampaignEventSender& sender,
     if (sender) {
         sender(parameters);
     } else {
-        Debug::LogWarning("AppsFlyerManager: no analytics to send the attribution to");
+        // The facade keeps it until the analytics manager exists.
+        AnalyticsSystem::Analytics::SendAppsFlyerCampaignEvent(parameters);
     }
 }
 

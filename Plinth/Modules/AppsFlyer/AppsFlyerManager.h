@@ -56,7 +56,8 @@ public:
     std::weak_ptr<AppsFlyerSdk::IAppsFlyerReceiver> GetReceiver();
 
     /// Where the first launch's attribution goes as the analytics event "brask_attribution"
-    /// (group "appsflyer"); the analytics facade sets it. Empty: logged and dropped.
+    /// (group "appsflyer"): the analytics facade unless a test puts its own here (empty: the
+    /// facade again).
     static void SetCampaignEventSender(CampaignEventSender sender) { _campaignEventSender = std::move(sender); }
 
     /// The record of a conversion-data JSON object, member by member: text members as they

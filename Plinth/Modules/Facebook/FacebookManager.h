@@ -18,6 +18,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -101,7 +102,8 @@ private:
     void Save();
 
     static inline Engine::Handle<FacebookManager> _instance;
-    ModuleStatus _status = ModuleStatus::WaitingInitialization;
+    /// Read by the analytics manager's waiting threads while the client starts.
+    std::atomic<ModuleStatus> _status{ModuleStatus::WaitingInitialization};
     std::shared_ptr<IFacebookAPI> _api; ///< set by Initialize; nothing is sent before
     Data _data;
     Engine::Subscription _onConsentGiven;

@@ -1,29 +1,16 @@
 #include "Plinth/Modules/CustomEvents/Internal/FrameworkForwarders.h"
 
-#include "Plinth/Debug.h"
 #include "Plinth/Modules/Facebook/FacebookManager.h"
 #include "platform/sdk/appsflyer/AppsFlyer.h"
+#include "platform/sdk/firebase/Analytics.h"
 
-#include <atomic>
 
 namespace Plinth::Modules::CustomEvents::Internal {
 
-namespace {
 
-bool NotAvailable(std::atomic<bool>& logged, const char* service, const std::string& name) {
-    if (!logged.exchange(true)) {
-        Debug::LogWarning(std::string("[CEL] ") + service +
-                          " has no event call yet: custom events wait for it (first: " + name + ")");
-    }
-    return false;
-}
-
-} // namespace
-
-// The analytics stand-in has no log-event call yet.
 bool ForwardToFirebase(const std::string& name) {
-    static std::atomic<bool> logged{false};
-    return NotAvailable(logged, "Firebase Analytics", name);
+    Firebase::Analytics::FirebaseAnalytics::LogEvent(name);
+    return true;
 }
 
 bool ForwardToFacebook(Facebook::FacebookManager* facebook, const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one place where a custom event meets each analytics service's own call. Each takes
-// the bare event name and answers whether the service took it; a service whose call is
-// not there yet answers false (logged once), so the name keeps waiting. Main thread.
+// the bare event name and answers whether the service took it; a name a service did not
+// take keeps waiting. Main thread.
 #include <string>
 
 namespace Plinth::Modules::Facebook {

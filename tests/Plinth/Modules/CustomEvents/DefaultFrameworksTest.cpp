@@ -3,12 +3,15 @@
 #include "../../PlinthTestSupport.h"
 #include "Plinth/Modules/Facebook/FacebookManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sdk/appsflyer/AppsFlyer.h"
+#include "platform/sdk/firebase/Analytics.h"
 #include "platform/sdk/firebase/Crashlytics.h"
 #include "support/EngineTestContext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -109,11 +112,23 @@ TEST_F(DefaultFrameworksTest, AFailedServiceIsRetriedAloneOnTheNextTry) {
     EXPECT_EQ(_appsFlyer.Took, Strings{"a"});
 }
 
-// Until the services' own event calls exist the names are not taken, so they keep waiting.
-TEST_F(DefaultFrameworksTest, WithoutTheServicesCallsNothingIsTaken) {
+// The services' own calls: Firebase's log-event call, the Facebook manager's queue and
+// AppsFlyer's in-app event, each with the bare name.
+TEST_F(DefaultFrameworksTest, TheDefaultServicesHandTheNameToEachClient) {
     DefaultFrameworks& frameworks = Make(true);
     frameworks.SetServices({});
-    EXPECT_FALSE(frameworks.SendEvent("a"));
+    Firebase::Analytics::FirebaseAnalytics::ResetForTesting();
+    EXPECT_TRUE(frameworks.SendEvent("level_5"));
+    EXPECT_EQ(Firebase::Analytics::FirebaseAnalytics::GetRecentEventNames(), Strings{"level_5"});
+    const auto& queue = FacebookManager::Instance()->GetData().EventsQueue;
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].Name, "level_5");
+    EXPECT_FALSE(queue[0].Parameters.has_value());
+    ASSERT_TRUE(AppsFlyerSdk::AppsFlyer::WaitIdle(std::chrono::seconds(5)));
+    const Strings lines = AppsFlyerSdk::AppsFlyer::GetRecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("\"level_5\"") != std::string::npos; }))
+        << ::testing::PrintToString(lines);
 }
 
 } // namespace CustomEventsTest
