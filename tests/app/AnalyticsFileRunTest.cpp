@@ -32,32 +32,12 @@
 
 namespace {
 
-using BlockPuzzle::Shape;
-
-const std::vector<std::string> NoFitRows = {".XXXXXXX", "XXX.XXXX", "XXXXXX.X", "X.XXXXXX",
-                                            "XXXX.XXX", "XXXXXXX.", "XX.XXXXX", "XXXXX.XX"};
-
 class AnalyticsFileRunTest : public ::testing::Test {
 protected:
     void TearDown() override {
         ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
         ::Firebase::RemoteConfigSource::Set("");
         Plinth::Modules::AnalyticsSystem::Analytics::Dispose();
-    }
-
-    void PrepareEarlierLaunch() {
-        Engine::EngineContextDef def;
-        def.DataFolder = _folder.Path();
-        def.DeviceName = "null";
-        Engine::EngineContext context(std::move(def));
-        Plinth::DataCache::SetStorage(nullptr);
-        Plinth::DataCache::SaveInt("consent3_terms", 1);
-        BlockPuzzle::Testing::RegisterSquareSprites();
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
-            BlockPuzzle::Testing::MakeGameInfo(NoFitRows, {Shape::CC, Shape::DDD, Shape::CCC}, 40)));
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
-            BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third}));
-        Engine::Application::NotifyQuitting();
     }
 
     /// The events of the file as "name key=value ...", in file order.
@@ -97,7 +77,7 @@ protected:
 
 TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
     Engine::ScopedLogMute mute;
-    PrepareEarlierLaunch();
+    AppTest::AcceptTermsInAnEarlierLaunch(_folder, AppTest::LostGame());
     App::StartedGame game(AppTest::ParseOptions(_folder, {"--headless", "--frames", "1"}));
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
+#include "support/SessionFakes/SessionHarness.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,16 +43,31 @@ inline std::vector<std::string> OffscreenArgs(const BpTest::TempFolder& folder, 
 }
 
 /// What an earlier launch on `folder` left when its player had accepted the terms and
-/// played the tutorial through: the next launch goes straight to the game.
-inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder) {
+/// played the tutorial through: the next launch goes straight to the game. With `saved`,
+/// that launch also left a running game, saved as the game leaves it when it quits.
+inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder,
+                                         const std::optional<BlockPuzzle::GameInfo>& saved = std::nullopt) {
     Engine::EngineContextDef def;
     def.DataFolder = folder.Path();
     def.DeviceName = "null";
     Engine::EngineContext context(std::move(def));
     Plinth::DataCache::SetStorage(nullptr);
     Plinth::DataCache::SaveInt("consent3_terms", 1);
-    BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third});
+    EXPECT_TRUE(BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
+        BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third}));
+    if (saved) {
+        BlockPuzzle::Testing::RegisterSquareSprites();
+        EXPECT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(*saved));
+    }
     Engine::Application::NotifyQuitting();
+}
+
+/// A saved game of 40 points in which none of its three blocks fits: restored, it ends at once.
+inline BlockPuzzle::GameInfo LostGame() {
+    using BlockPuzzle::Shape;
+    return BlockPuzzle::Testing::MakeGameInfo({".XXXXXXX", "XXX.XXXX", "XXXXXX.X", "X.XXXXXX", "XXXX.XXX",
+                                               "XXXXXXX.", "XX.XXXXX", "XXXXX.XX"},
+                                              {Shape::CC, Shape::DDD, Shape::CCC}, 40);
 }
 
 /// Steps `game` until `done` holds, at most `maxFrames` frames; true when it held.

@@ -67,25 +67,6 @@ protected:
         ::Firebase::RemoteConfigSource::Set("");
     }
 
-    // What an earlier launch left: the terms accepted on its consent screen, the tutorial
-    // finished and, when `withGame`, a running game saved as the game leaves it when it quits.
-    void PrepareEarlierLaunch(bool withGame) {
-        Engine::EngineContextDef def;
-        def.DataFolder = _folder.Path();
-        def.DeviceName = "null";
-        Engine::EngineContext context(std::move(def));
-        Plinth::DataCache::SetStorage(nullptr);
-        Plinth::DataCache::SaveInt("consent3_terms", 1);
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
-            BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third}));
-        if (withGame) {
-            BlockPuzzle::Testing::RegisterSquareSprites();
-            ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
-                BlockPuzzle::Testing::MakeGameInfo(SavedRows, {Shape::A, Shape::CC, Shape::DDD}, 12)));
-        }
-        Engine::Application::NotifyQuitting();
-    }
-
     App::AppOptions Options(const LaunchCase& c, int frames, const std::string& remote) {
         std::vector<std::string> args = {"--data", _folder.Path().string(), "--frames", std::to_string(frames)};
         if (c.Tablet) {
@@ -107,7 +88,10 @@ protected:
 TEST_P(LaunchRunTest, AfterTheFramesOfALaterLaunchTheBoardIsOnScreen) {
     const LaunchCase& c = GetParam();
     Engine::ScopedLogMute mute;
-    PrepareEarlierLaunch(c.Restored);
+    AppTest::AcceptTermsInAnEarlierLaunch(
+        _folder,
+        c.Restored ? std::optional(BlockPuzzle::Testing::MakeGameInfo(SavedRows, {Shape::A, Shape::CC, Shape::DDD}, 12))
+                   : std::nullopt);
     std::unique_ptr<BpTest::LocalHttpServer> server;
     if (c.SlowOutsideWorld) {
         server = std::make_unique<BpTest::LocalHttpServer>([](const std::string&) {

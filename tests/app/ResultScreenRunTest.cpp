@@ -33,32 +33,13 @@
 
 namespace {
 
-using BlockPuzzle::Shape;
-
 // A saved game in which none of the pool's blocks fits.
-const std::vector<std::string> NoFitRows = {".XXXXXXX", "XXX.XXXX", "XXXXXX.X", "X.XXXXXX",
-                                            "XXXX.XXX", "XXXXXXX.", "XX.XXXXX", "XXXXX.XX"};
 
 class ResultScreenRunTest : public ::testing::Test {
 protected:
     void TearDown() override {
         ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20));
         ::Firebase::RemoteConfigSource::Set("");
-    }
-
-    void PrepareEarlierLaunch() {
-        Engine::EngineContextDef def;
-        def.DataFolder = _folder.Path();
-        def.DeviceName = "null";
-        Engine::EngineContext context(std::move(def));
-        Plinth::DataCache::SetStorage(nullptr);
-        Plinth::DataCache::SaveInt("consent3_terms", 1);
-        BlockPuzzle::Testing::RegisterSquareSprites();
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(
-            BlockPuzzle::Testing::MakeGameInfo(NoFitRows, {Shape::CC, Shape::DDD, Shape::CCC}, 40)));
-        ASSERT_TRUE(BlockPuzzle::SaveManager::Instance().SaveTutorialProgress(
-            BlockPuzzle::TutorialInfo{BlockPuzzle::TutorialLevel::Third}));
-        Engine::Application::NotifyQuitting();
     }
 
     /// A press and a release on `button` as SDL mouse events.
@@ -75,7 +56,7 @@ protected:
 
 TEST_F(ResultScreenRunTest, AfterAGameOverTheScreenCountsTheScoreAndPlayAgainStartsOneNewGame) {
     Engine::ScopedLogMute mute;
-    PrepareEarlierLaunch();
+    AppTest::AcceptTermsInAnEarlierLaunch(_folder, AppTest::LostGame());
     App::StartedGame game(AppTest::ParseOptions(_folder, AppTest::OffscreenArgs(_folder, 1)));
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
