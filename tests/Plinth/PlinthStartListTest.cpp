@@ -53,16 +53,8 @@ protected:
         _config.CrossPromo.AndroidDatabase = database;
     }
 
-    // Lets the SDK's worker finish what the modules started, so nothing of this run lands
-    // in the main-thread queue after the run has ended.
     void TearDown() override {
-        for (int round = 0; round < 20; ++round) {
-            const bool idle = Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(5));
-            Context().StepFrame();
-            if (idle && Plinth::ThreadManager::GetQueuedCount() == 0) {
-                break;
-            }
-        }
+        LetStandInsFinish();
         EngineTest::TearDown();
     }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Plinth/ThreadManager.h"
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/firebase/Internal/Worker.h"
 #include "support/TempFolder.h"
 
 namespace PlinthTest {
@@ -59,6 +62,18 @@ protected:
     }
 
     Engine::EngineContext& Context() { return *_context; }
+
+    /// Lets the SDK stand-ins' worker finish what the modules started, stepping frames so
+    /// their answers are heard, until nothing of this run is left for the main-thread queue.
+    void LetStandInsFinish() {
+        for (int round = 0; round < 20; ++round) {
+            const bool idle = Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(5));
+            Context().StepFrame();
+            if (idle && Plinth::ThreadManager::GetQueuedCount() == 0) {
+                break;
+            }
+        }
+    }
 
     BpTest::TempFolder _folder{"bp-plinth"};
     std::unique_ptr<Engine::EngineContext> _context;

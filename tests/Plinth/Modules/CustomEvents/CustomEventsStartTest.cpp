@@ -32,16 +32,8 @@ protected:
         Plinth::DataCache::SetStorage(nullptr);
         Engine::GameObject::Create("declinations")->AddComponent<Plinth::AppDeclinations::AppDeclinationManager>(false);
     }
-    // The SDK stand-ins finish on a worker thread: let them, so nothing lands in the
-    // main-thread queue after the run.
     void TearDown() override {
-        for (int round = 0; round < 20; ++round) {
-            const bool idle = Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(5));
-            Context().StepFrame();
-            if (idle && Plinth::ThreadManager::GetQueuedCount() == 0) {
-                break;
-            }
-        }
+        LetStandInsFinish();
         EngineTest::TearDown();
     }
 

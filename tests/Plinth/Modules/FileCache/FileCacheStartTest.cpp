@@ -30,15 +30,8 @@ protected:
         Engine::GameObject::Create("declinations")->AddComponent<Plinth::AppDeclinations::AppDeclinationManager>(false);
     }
 
-    // Lets the SDK's worker finish what the modules started before the engine goes.
     void TearDown() override {
-        for (int round = 0; round < 20; ++round) {
-            const bool idle = Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(5));
-            Context().StepFrame();
-            if (idle && Plinth::ThreadManager::GetQueuedCount() == 0) {
-                break;
-            }
-        }
+        LetStandInsFinish();
         EngineTest::TearDown();
     }
 
