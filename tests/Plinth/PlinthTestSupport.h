@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Plinth/PlinthInitializer.h"
 #include "Plinth/ThreadManager.h"
 #include "platform/engine/EngineContext.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "support/TempFolder.h"
@@ -73,6 +77,22 @@ protected:
                 break;
             }
         }
+    }
+
+    /// Starts an initializer over `rows` and steps frames until its start-up has ended (the
+    /// deadline only bounds a fault).
+    Plinth::PlinthInitializer* RunInitializer(std::function<void(Plinth::PlinthInitializer&)> rows) {
+        Plinth::PlinthInitializerDef def;
+        def.RegisterModules = std::move(rows);
+        auto* initializer =
+            Engine::GameObject::Create("initializer")->AddComponent<Plinth::PlinthInitializer>(std::move(def));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!initializer->IsAsyncInitialized() && std::chrono::steady_clock::now() < deadline) {
+            Context().StepFrame();
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(initializer->IsAsyncInitialized());
+        return initializer;
     }
 
     BpTest::TempFolder _folder{"bp-plinth"};

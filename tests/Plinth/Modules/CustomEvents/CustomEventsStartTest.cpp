@@ -37,18 +37,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    PlinthInitializer* Run(std::function<void(PlinthInitializer&)> rows) {
-        PlinthInitializerDef def;
-        def.RegisterModules = std::move(rows);
-        auto* initializer = Engine::GameObject::Create("initializer")->AddComponent<PlinthInitializer>(std::move(def));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!initializer->IsAsyncInitialized() && std::chrono::steady_clock::now() < deadline) {
-            Context().StepFrame();
-            std::this_thread::yield();
-        }
-        EXPECT_TRUE(initializer->IsAsyncInitialized());
-        return initializer;
-    }
+    PlinthInitializer* Run(std::function<void(PlinthInitializer&)> rows) { return RunInitializer(std::move(rows)); }
     static ModuleStatus StatusOf(PlinthInitializer& initializer, const char* name) {
         return initializer.GetAllModules().Find(name)->GetStatus();
     }

@@ -36,16 +36,7 @@ protected:
     }
 
     PlinthInitializer* StartFramework() {
-        Plinth::PlinthInitializerDef def;
-        def.RegisterModules = [](PlinthInitializer& i) { i.AddFrameworkModules(); };
-        auto* initializer = Engine::GameObject::Create("initializer")->AddComponent<PlinthInitializer>(std::move(def));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!initializer->IsAsyncInitialized() && std::chrono::steady_clock::now() < deadline) {
-            Context().StepFrame();
-            std::this_thread::yield();
-        }
-        EXPECT_TRUE(initializer->IsAsyncInitialized());
-        return initializer;
+        return RunInitializer([](PlinthInitializer& i) { i.AddFrameworkModules(); });
     }
 
     std::filesystem::path CacheFolder() const { return _folder.Path() / "cache" / "PlinthCache"; }
