@@ -3,6 +3,7 @@
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Att/AttManager.h"
 #include "Plinth/Modules/CustomEvents/CustomEventLib.h"
+#include "Plinth/Modules/RemoteConfig/IRemoteConfigSystem.h"
 
 namespace Plinth::Modules::Advertisement {
 
@@ -21,6 +22,19 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
         _interstitial = std::make_unique<InterstitialAd>();
         _rewarded = std::make_unique<RewardedAd>();
     }
+    _configReady.Reset();
+    if (_remoteConfigSystem != nullptr) {
+        if (_remoteConfigSystem->IsInitialFetchDone()) {
+            ApplyConfig();
+        } else {
+            // Stays subscribed: a later fetch re-applies it too.
+            _configReady = _remoteConfigSystem->OnConfigReady().Subscribe([this] { ApplyConfig(); });
+        }
+    }
+}
+
+void Ads::ApplyConfig() {
+    _adsConfig = AdsConfig::FillConfigOrKeep(_adsConfig, _appDeclination.Get(), _remoteConfigSystem);
 }
 
 FooterAd* Ads::Footer() {

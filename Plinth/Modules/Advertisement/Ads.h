@@ -4,9 +4,12 @@
 // permission is answered, which comes with the mediation layer, so until then the status
 // stays Initializing. Callers test the status for Ready before they use ads. Main thread.
 #include "Plinth/Modules/Advertisement/BannerAd.h"
+#include "Plinth/Modules/Advertisement/Config/AdsConfig.h"
 #include "Plinth/Modules/Advertisement/FullScreenAds.h"
+#include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
 
 #include <memory>
@@ -31,7 +34,9 @@ namespace Plinth::Modules::Advertisement {
 
 class Ads final : public PersistentSingletonComponent<Ads>, public IModuleStatus {
 public:
-    /// Keeps its inputs (any may be null) and sets Initializing; returns at once.
+    /// Keeps its inputs (any may be null), sets Initializing and applies the remote ad
+    /// configuration now when the first fetch is done, else when remote configuration
+    /// reports ready (and on every later report); returns at once.
     void Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
                     RemoteConfig::IRemoteConfigSystem* remoteConfigSystem, CustomEvents::CustomEventLib* customEvents,
                     Att::AttManager* attManager, const PlinthConfig* config);
@@ -48,6 +53,16 @@ public:
     /// A footer banner unit exists and is visible now.
     static bool IsFooterVisible();
 
+    /// The resolved ad configuration: the defaults until the first ApplyConfig.
+    const AdsConfig& GetAdsConfig() const { return _adsConfig; }
+    /// Resolves the configuration afresh; a remote value that cannot be read is logged and
+    /// the configuration in force stays.
+    void ApplyConfig();
+    /// The permissions of the configuration in force.
+    Mediation::Api::AdsPermissions GetAdsPermissions() const {
+        return Mediation::Api::AdsPermissions::FromConfig(_adsConfig);
+    }
+
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
     const PlinthConfig* GetConfig() const { return _config; }
 
@@ -58,6 +73,8 @@ private:
     Engine::Handle<CustomEvents::CustomEventLib> _customEvents;
     Engine::Handle<Att::AttManager> _attManager;
     const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
+    AdsConfig _adsConfig;
+    Engine::Subscription _configReady; ///< re-applies the configuration on every ready report
     std::unique_ptr<FooterAd> _footer;
     std::unique_ptr<MrecAd> _mrec;
     std::unique_ptr<InterstitialAd> _interstitial;
