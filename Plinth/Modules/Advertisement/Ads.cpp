@@ -2,8 +2,10 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Att/AttManager.h"
+#include "Plinth/Modules/Advertisement/Revenue/PaidEventsAggregator.h"
 #include "Plinth/Modules/CustomEvents/CustomEventLib.h"
 #include "Plinth/Modules/RemoteConfig/IRemoteConfigSystem.h"
+#include "platform/engine/GameObject.h"
 
 namespace Plinth::Modules::Advertisement {
 
@@ -22,6 +24,15 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
         _interstitial = std::make_unique<InterstitialAd>();
         _rewarded = std::make_unique<RewardedAd>();
     }
+    if (!_paidEventsSender) {
+        Engine::GameObject* object = Engine::GameObject::Create("PaidEventsAggregator", GetGameObject());
+        auto* aggregator = object != nullptr ? object->AddComponent<Common::PaidEventsAggregator>() : nullptr;
+        if (aggregator != nullptr) {
+            aggregator->Initialize(remoteConfigSystem);
+        }
+        _paidEventsAggregator = Engine::Handle<Common::PaidEventsAggregator>(aggregator);
+        _paidEventsSender = std::make_unique<Common::PaidEventsSender>(aggregator);
+    }
     _configReady.Reset();
     if (_remoteConfigSystem != nullptr) {
         if (_remoteConfigSystem->IsInitialFetchDone()) {
@@ -36,6 +47,8 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
 void Ads::ApplyConfig() {
     _adsConfig = AdsConfig::FillConfigOrKeep(_adsConfig, _appDeclination.Get(), _remoteConfigSystem);
 }
+
+Common::PaidEventsAggregator* Ads::GetPaidEventsAggregator() const { return _paidEventsAggregator.Get(); }
 
 FooterAd* Ads::Footer() {
     Ads* ads = UnsafeInstance();

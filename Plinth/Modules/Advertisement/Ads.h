@@ -7,6 +7,7 @@
 #include "Plinth/Modules/Advertisement/Config/AdsConfig.h"
 #include "Plinth/Modules/Advertisement/FullScreenAds.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
+#include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
 #include "platform/engine/Event.h"
@@ -30,11 +31,16 @@ namespace Plinth::Modules::Att {
 class AttManager;
 }
 
+namespace Plinth::Modules::Advertisement::Common {
+class PaidEventsAggregator;
+}
+
 namespace Plinth::Modules::Advertisement {
 
 class Ads final : public PersistentSingletonComponent<Ads>, public IModuleStatus {
 public:
-    /// Keeps its inputs (any may be null), sets Initializing and applies the remote ad
+    /// Keeps its inputs (any may be null), sets Initializing, builds the revenue aggregator
+    /// (on a child object) and its sender the first time, and applies the remote ad
     /// configuration now when the first fetch is done, else when remote configuration
     /// reports ready (and on every later report); returns at once.
     void Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
@@ -63,6 +69,11 @@ public:
         return Mediation::Api::AdsPermissions::FromConfig(_adsConfig);
     }
 
+    /// The paid-event sender the ad units report revenue to; null before Initialize.
+    Common::PaidEventsSender* GetPaidEventsSender() const { return _paidEventsSender.get(); }
+    /// The revenue aggregator; null before Initialize and once its object is gone.
+    Common::PaidEventsAggregator* GetPaidEventsAggregator() const;
+
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
     const PlinthConfig* GetConfig() const { return _config; }
 
@@ -74,6 +85,8 @@ private:
     Engine::Handle<Att::AttManager> _attManager;
     const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
     AdsConfig _adsConfig;
+    Engine::Handle<Common::PaidEventsAggregator> _paidEventsAggregator;
+    std::unique_ptr<Common::PaidEventsSender> _paidEventsSender;
     Engine::Subscription _configReady; ///< re-applies the configuration on every ready report
     std::unique_ptr<FooterAd> _footer;
     std::unique_ptr<MrecAd> _mrec;
