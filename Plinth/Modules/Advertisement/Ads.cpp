@@ -48,6 +48,15 @@ void Ads::ApplyConfig() {
     _adsConfig = AdsConfig::FillConfigOrKeep(_adsConfig, _appDeclination.Get(), _remoteConfigSystem);
 }
 
+void Ads::OnAwake() { (void)GetStats(); }
+
+AdsStats& Ads::GetStats() {
+    if (!_stats) {
+        _stats = std::make_unique<AdsStats>(true);
+    }
+    return *_stats;
+}
+
 Common::PaidEventsAggregator* Ads::GetPaidEventsAggregator() const { return _paidEventsAggregator.Get(); }
 
 FooterAd* Ads::Footer() {

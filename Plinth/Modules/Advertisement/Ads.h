@@ -8,6 +8,7 @@
 #include "Plinth/Modules/Advertisement/FullScreenAds.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
+#include "Plinth/Modules/Advertisement/Statistics/AdsStats.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
 #include "platform/engine/Event.h"
@@ -69,6 +70,9 @@ public:
         return Mediation::Api::AdsPermissions::FromConfig(_adsConfig);
     }
 
+    /// The impression and revenue statistics, made with the component and counting the
+    /// event hub's ad events while it lives.
+    AdsStats& GetStats();
     /// The paid-event sender the ad units report revenue to; null before Initialize.
     Common::PaidEventsSender* GetPaidEventsSender() const { return _paidEventsSender.get(); }
     /// The revenue aggregator; null before Initialize and once its object is gone.
@@ -76,6 +80,9 @@ public:
 
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
     const PlinthConfig* GetConfig() const { return _config; }
+
+protected:
+    void OnAwake() override;
 
 private:
     ModuleStatus _status = ModuleStatus::WaitingInitialization;
@@ -85,6 +92,7 @@ private:
     Engine::Handle<Att::AttManager> _attManager;
     const PlinthConfig* _config = nullptr; ///< the app keeps it alive; may be null
     AdsConfig _adsConfig;
+    std::unique_ptr<AdsStats> _stats;
     Engine::Handle<Common::PaidEventsAggregator> _paidEventsAggregator;
     std::unique_ptr<Common::PaidEventsSender> _paidEventsSender;
     Engine::Subscription _configReady; ///< re-applies the configuration on every ready report

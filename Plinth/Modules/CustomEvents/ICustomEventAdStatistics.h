@@ -1,6 +1,7 @@
 #pragma once
 // The ad impression statistics as custom events read them. The ads module's statistics
-// provide it; CustomEventsDataProvider finds them through FindAdStatistics. Main thread.
+// provide it; CustomEventsDataProvider finds them through FindAdStatistics, which the ads
+// module defines. Main thread.
 #include <cstdint>
 
 namespace Plinth::Modules::CustomEvents {
