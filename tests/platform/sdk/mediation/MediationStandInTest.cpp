@@ -14,6 +14,9 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/mediation/ZelkAdmobAds.h"
 #include "platform/sdk/mediation/ZelkAdmobMediation.h"
 #include "support/EngineTestContext.h"
@@ -60,6 +63,17 @@ private:
 };
 
 using Calls = std::vector<std::string>;
+
+// The screen rectangle of the drawn ad named `name` (a button of the stand-in's canvas).
+Engine::Rect DrawnAd(const std::string& name) {
+    for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->GetGameObject()->GetName() == name) {
+            return Engine::UI::GetRectTransform(button->GetGameObject())->GetWorldRect();
+        }
+    }
+    ADD_FAILURE() << "no drawn ad " << name;
+    return {};
+}
 
 class MediationStandInTest : public ::testing::Test {
 protected:
@@ -218,6 +232,7 @@ TEST_F(MediationStandInTest, BannersAreDrawnAtTheirSizesAndPayOncePerLoadedAd) {
     EXPECT_TRUE(MediationStandIn::WaitIdle());
     EXPECT_TRUE(MediationStandIn::IsBannerShown(AdFormat::Footer));
     EXPECT_EQ(_callback->Take(), (Calls{"impression", "paid:3:1500:USD"}));
+    EXPECT_EQ(DrawnAd("FooterAd"), (Engine::Rect{40.0f, 0.0f, 640.0f, 100.0f})); // bottom, centred
     EXPECT_TRUE(MediationStandIn::TapAd(AdFormat::Footer));
     footer.Hide();
     EXPECT_FALSE(MediationStandIn::IsBannerShown(AdFormat::Footer));
@@ -230,6 +245,8 @@ TEST_F(MediationStandInTest, BannersAreDrawnAtTheirSizesAndPayOncePerLoadedAd) {
     Step(0.5f);
     mrec.Show(10, 20);
     EXPECT_TRUE(MediationStandIn::IsBannerShown(AdFormat::Mrec));
+    // Its top-left corner 10 px from the left and 20 px from the top of the screen.
+    EXPECT_EQ(DrawnAd("MrecAd"), (Engine::Rect{10.0f, 1280.0f - 20.0f - 500.0f, 600.0f, 500.0f}));
     mrec.Destroy();
     EXPECT_FALSE(MediationStandIn::IsBannerShown(AdFormat::Mrec));
 }
