@@ -117,6 +117,7 @@ TEST_F(AdClientsTest, ARewardedClientHearsTheRewardBeforeTheClose) {
 }
 
 TEST_F(AdClientsTest, ACloseReportedTwiceByTheLibraryReachesTheClientOnce) {
+    PlinthTest::LogCapture log; // the repeats are logged
     auto settings = Mediation::MediationStandIn::GetSettings();
     settings.ReportCloseTwice = true;
     Mediation::MediationStandIn::SetSettings(settings);
