@@ -70,6 +70,7 @@ void Load(const std::shared_ptr<AdObject>& ad) {
             ad->Loading = false;
             ad->Loaded = ad->Loaded || outcome == LoadOutcome::Fill;
             ad->Served = ad->Served || ad->Loaded;
+            ad->Fills += outcome == LoadOutcome::Fill ? 1 : 0;
         }
         const char* result = outcome == LoadOutcome::Fill ? "fill" : outcome == LoadOutcome::NoFill ? "no_fill" : "error";
         nlohmann::json extra = {{"result", result}, {"latency_ms", latency}};
@@ -151,26 +152,16 @@ void ZelkAdmobBanner::Initialize(const std::string& adUnitId, std::shared_ptr<IZ
     _registerForLifecycle = registerAsActivityLifecycleCallbacks;
 }
 
-void ZelkAdmobBanner::Load() {
-    // A new banner ad replaces the one shown: its impression is reported when shown again.
-    _ad->Impressed = false;
-    Mediation::Load(_ad);
-}
+void ZelkAdmobBanner::Load() { Mediation::Load(_ad); }
 
 void ZelkAdmobBanner::Show() {
     if (IsDestroyed(*_ad)) {
         return;
     }
     _ad->Visible = true;
-    if (!IsLoaded(_ad)) {
-        return; // drawn once an ad is there
-    }
+    // Drawn now when an ad is there, else by the stage once one comes.
     if (AdStage* stage = AdStage::Get()) {
         stage->ShowBanner(_ad);
-    }
-    if (!_ad->Impressed) {
-        _ad->Impressed = true;
-        MediationCore::Get().ReportImpression(_ad, false);
     }
 }
 

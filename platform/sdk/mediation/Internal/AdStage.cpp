@@ -87,7 +87,24 @@ void AdStage::Later(int delayMs, std::function<void()> job) {
 void AdStage::ShowBanner(const std::shared_ptr<AdObject>& ad) {
     Banner& banner = _banners[ad.get()];
     banner.Ad = ad;
+    Draw(banner, true);
+}
+
+void AdStage::Draw(Banner& banner, bool place) {
+    const std::shared_ptr<AdObject>& ad = banner.Ad;
+    int fills = 0;
+    {
+        std::lock_guard lock(ad->Mutex);
+        if (ad->Destroyed) {
+            return;
+        }
+        fills = ad->Fills;
+    }
+    if (!ad->Visible || fills == 0) {
+        return;
+    }
     if (!banner.View.Get()) {
+        place = true;
         const bool mrec = ad->Format == AdFormat::Mrec;
         Button* button = AddButton(GetGameObject(), mrec ? "MrecAd" : "FooterAd", mrec ? MrecColor : BannerColor);
         const float density = Density();
@@ -101,7 +118,13 @@ void AdStage::ShowBanner(const std::shared_ptr<AdObject>& ad) {
             }
         });
     }
-    Place(banner);
+    if (place) {
+        Place(banner);
+    }
+    if (ad->ImpressedFill != fills) {
+        ad->ImpressedFill = fills;
+        MediationCore::Get().ReportImpression(ad, false);
+    }
 }
 
 void AdStage::Place(Banner& banner) {
@@ -184,6 +207,12 @@ bool AdStage::OpenFullScreen(const std::shared_ptr<AdObject>& ad) {
 }
 
 void AdStage::Update() {
+    for (auto& [key, banner] : _banners) {
+        const Engine::GameObject* view = banner.View.Get();
+        if (banner.Ad->Visible) {
+            Draw(banner, view == nullptr || !view->IsActiveSelf());
+        }
+    }
     if (_fullScreen.Ad) {
         _fullScreen.Seconds += Engine::Time::GetUnscaledDeltaTime();
         RefreshFullScreen();

@@ -34,7 +34,9 @@ public:
 
     void Later(int delayMs, std::function<void()> job);
 
-    /// Draws the banner where its record says, or moves it there.
+    /// Draws the banner where its record says, or moves it there, once it has an ad; each
+    /// received ad reports its impression when it is first on screen (checked every frame,
+    /// so a banner wanted before its ad came, or refreshed while shown, reports too).
     void ShowBanner(const std::shared_ptr<AdObject>& ad);
     void HideBanner(const AdObject& ad);
     bool IsBannerShown(int format) const;
@@ -71,6 +73,7 @@ private:
     };
 
     void Place(Banner& banner);
+    void Draw(Banner& banner, bool place);
     void RefreshFullScreen();
     void CloseFullScreen(bool report);
 

@@ -44,6 +44,7 @@ struct AdObject {
     bool Loading = false;
     bool Loaded = false;
     bool Served = false; ///< an ad came at least once
+    int Fills = 0;       ///< ads received so far
     bool Destroyed = false;
 
     // Held while a callback runs, so that after Destroy none runs any more.
@@ -51,7 +52,7 @@ struct AdObject {
 
     // Main thread only: where a banner is and whether it is wanted on screen.
     bool Visible = false;
-    bool Impressed = false; ///< the loaded banner's impression was reported
+    int ImpressedFill = 0; ///< the last received ad whose impression was reported
     bool OnTop = false;
     bool HasPosition = false;
     int X = 0;

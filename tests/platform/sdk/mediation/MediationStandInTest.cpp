@@ -227,11 +227,16 @@ TEST_F(MediationStandInTest, BannersAreDrawnAtTheirSizesAndPayOncePerLoadedAd) {
     footer.Load();
     Step(0.5f);
     EXPECT_EQ(_callback->Take(), Calls{"loaded"});
-    footer.Show();
-    footer.Show();
-    EXPECT_TRUE(MediationStandIn::WaitIdle());
+    Step(0.1f);
     EXPECT_TRUE(MediationStandIn::IsBannerShown(AdFormat::Footer));
     EXPECT_EQ(_callback->Take(), (Calls{"impression", "paid:3:1500:USD"}));
+    footer.Show();
+    Step(0.1f, 2);
+    EXPECT_TRUE(_callback->Take().empty()); // one impression per received ad
+    footer.Load(); // a refresh while shown: the new ad's impression
+    Step(0.5f);
+    Step(0.1f);
+    EXPECT_EQ(_callback->Take(), (Calls{"loaded", "impression", "paid:3:1500:USD"}));
     EXPECT_EQ(DrawnAd("FooterAd"), (Engine::Rect{40.0f, 0.0f, 640.0f, 100.0f})); // bottom, centred
     EXPECT_TRUE(MediationStandIn::TapAd(AdFormat::Footer));
     footer.Hide();
