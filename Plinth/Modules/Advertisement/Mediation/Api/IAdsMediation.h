@@ -7,6 +7,7 @@
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "platform/engine/Routine.h"
 
+#include <memory>
 #include <string>
 
 namespace Plinth::Modules::Advertisement::Mediation::Api {
@@ -15,11 +16,13 @@ class IAdsMediation {
 public:
     virtual ~IAdsMediation() = default;
 
-    /// The units; null before CreateAdUnitsAsync. Owned by the mediation.
-    virtual AdUnits::IBannerUnit* GetFooterBanner() const = 0;
-    virtual AdUnits::IMrecUnit* GetMediumRect() const = 0;
-    virtual AdUnits::IInterstitialUnit* GetInterstitial() const = 0;
-    virtual AdUnits::IRewardedUnit* GetRewardedVideo() const = 0;
+    /// The units; null before CreateAdUnitsAsync. Shared with the wrappers, so a wrapper
+    /// still bound to a unit the mediation has destroyed or replaced holds a live object
+    /// (a destroyed unit answers false to everything) until the next setup binds it anew.
+    virtual std::shared_ptr<AdUnits::IBannerUnit> GetFooterBanner() const = 0;
+    virtual std::shared_ptr<AdUnits::IMrecUnit> GetMediumRect() const = 0;
+    virtual std::shared_ptr<AdUnits::IInterstitialUnit> GetInterstitial() const = 0;
+    virtual std::shared_ptr<AdUnits::IRewardedUnit> GetRewardedVideo() const = 0;
 
     /// The native SDK reported its initialization.
     virtual bool IsInitialized() const = 0;

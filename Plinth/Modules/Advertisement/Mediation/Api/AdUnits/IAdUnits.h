@@ -17,7 +17,8 @@ public:
     virtual std::string GetAdUnitId() const = 0;
     /// An ad is ready to show (banners: one was received at least once).
     virtual bool IsLoaded() const = 0;
-    /// Releases the native ad; nothing of the unit runs afterwards (no timer, no event).
+    /// Releases the native ad; nothing of the unit runs afterwards (no timer, no event),
+    /// and every later call is a no-op that answers false or empty.
     virtual void DestroyAdUnit() = 0;
 };
 
