@@ -218,25 +218,15 @@ std::string ZelkAdmobBanner::GetMediationAdapterClassName() const {
     return Served(_ad) ? MediationCore::AdapterClassName : "";
 }
 
-ZelkAdmobInterstitial::ZelkAdmobInterstitial(const std::string& adUnitId, std::shared_ptr<IZelkAdCallback> callback)
-    : _ad(MakeAd(AdFormat::Interstitial, adUnitId, std::move(callback))) {}
-ZelkAdmobInterstitial::~ZelkAdmobInterstitial() { Mediation::Destroy(_ad); }
-void ZelkAdmobInterstitial::Load() { Mediation::Load(_ad); }
-bool ZelkAdmobInterstitial::IsLoaded() const { return Mediation::IsLoaded(_ad); }
-bool ZelkAdmobInterstitial::Show() { return ShowFullScreen(_ad); }
-void ZelkAdmobInterstitial::Destroy() { Mediation::Destroy(_ad); }
-std::string ZelkAdmobInterstitial::GetMediationAdapterClassName() const {
-    return Served(_ad) ? MediationCore::AdapterClassName : "";
-}
-
-ZelkAdmobRewarded::ZelkAdmobRewarded(const std::string& adUnitId, std::shared_ptr<IZelkRewardAdCallback> callback)
-    : _ad(MakeAd(AdFormat::Rewarded, adUnitId, std::move(callback))) {}
-ZelkAdmobRewarded::~ZelkAdmobRewarded() { Mediation::Destroy(_ad); }
-void ZelkAdmobRewarded::Load() { Mediation::Load(_ad); }
-bool ZelkAdmobRewarded::IsLoaded() const { return Mediation::IsLoaded(_ad); }
-bool ZelkAdmobRewarded::Show() { return ShowFullScreen(_ad); }
-void ZelkAdmobRewarded::Destroy() { Mediation::Destroy(_ad); }
-std::string ZelkAdmobRewarded::GetMediationAdapterClassName() const {
+ZelkAdmobFullScreenAd::ZelkAdmobFullScreenAd(AdFormat format, const std::string& adUnitId,
+                                             std::shared_ptr<IZelkAdCallback> callback)
+    : _ad(MakeAd(format, adUnitId, std::move(callback))) {}
+ZelkAdmobFullScreenAd::~ZelkAdmobFullScreenAd() { Mediation::Destroy(_ad); }
+void ZelkAdmobFullScreenAd::Load() { Mediation::Load(_ad); }
+bool ZelkAdmobFullScreenAd::IsLoaded() const { return Mediation::IsLoaded(_ad); }
+bool ZelkAdmobFullScreenAd::Show() { return ShowFullScreen(_ad); }
+void ZelkAdmobFullScreenAd::Destroy() { Mediation::Destroy(_ad); }
+std::string ZelkAdmobFullScreenAd::GetMediationAdapterClassName() const {
     return Served(_ad) ? MediationCore::AdapterClassName : "";
 }
 

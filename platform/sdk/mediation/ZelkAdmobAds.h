@@ -10,6 +10,7 @@
 // go to "ads_mediation.jsonl" (MediationStandIn). Main thread (they draw).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdk/mediation/MediationCallbacks.h"
 
@@ -66,13 +67,12 @@ public:
     ZelkAdmobMrec() : ZelkAdmobBanner(AdFormat::Mrec) {}
 };
 
-class ZelkAdmobInterstitial {
+/// What the two full-screen ads share.
+class ZelkAdmobFullScreenAd {
 public:
-    static constexpr const char* JavaClassName = "duz.idezizaziz.edivado.vavarozeduzedo.zuv.ZelkAdmobInterstitial";
-    ZelkAdmobInterstitial(const std::string& adUnitId, std::shared_ptr<IZelkAdCallback> callback);
-    ~ZelkAdmobInterstitial();
-    ZelkAdmobInterstitial(const ZelkAdmobInterstitial&) = delete;
-    ZelkAdmobInterstitial& operator=(const ZelkAdmobInterstitial&) = delete;
+    ~ZelkAdmobFullScreenAd();
+    ZelkAdmobFullScreenAd(const ZelkAdmobFullScreenAd&) = delete;
+    ZelkAdmobFullScreenAd& operator=(const ZelkAdmobFullScreenAd&) = delete;
 
     void Load();
     bool IsLoaded() const;
@@ -81,26 +81,25 @@ public:
     void Destroy();
     std::string GetMediationAdapterClassName() const;
 
+protected:
+    ZelkAdmobFullScreenAd(AdFormat format, const std::string& adUnitId, std::shared_ptr<IZelkAdCallback> callback);
+
 private:
     std::shared_ptr<Internal::AdObject> _ad;
 };
 
-class ZelkAdmobRewarded {
+class ZelkAdmobInterstitial final : public ZelkAdmobFullScreenAd {
+public:
+    static constexpr const char* JavaClassName = "duz.idezizaziz.edivado.vavarozeduzedo.zuv.ZelkAdmobInterstitial";
+    ZelkAdmobInterstitial(const std::string& adUnitId, std::shared_ptr<IZelkAdCallback> callback)
+        : ZelkAdmobFullScreenAd(AdFormat::Interstitial, adUnitId, std::move(callback)) {}
+};
+
+class ZelkAdmobRewarded final : public ZelkAdmobFullScreenAd {
 public:
     static constexpr const char* JavaClassName = "duz.idezizaziz.edivado.vavarozeduzedo.zuv.ZelkAdmobRewarded";
-    ZelkAdmobRewarded(const std::string& adUnitId, std::shared_ptr<IZelkRewardAdCallback> callback);
-    ~ZelkAdmobRewarded();
-    ZelkAdmobRewarded(const ZelkAdmobRewarded&) = delete;
-    ZelkAdmobRewarded& operator=(const ZelkAdmobRewarded&) = delete;
-
-    void Load();
-    bool IsLoaded() const;
-    bool Show();
-    void Destroy();
-    std::string GetMediationAdapterClassName() const;
-
-private:
-    std::shared_ptr<Internal::AdObject> _ad;
+    ZelkAdmobRewarded(const std::string& adUnitId, std::shared_ptr<IZelkRewardAdCallback> callback)
+        : ZelkAdmobFullScreenAd(AdFormat::Rewarded, adUnitId, std::move(callback)) {}
 };
 
 } // namespace Mediation

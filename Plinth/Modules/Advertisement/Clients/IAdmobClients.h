@@ -30,6 +30,17 @@ public:
     virtual float GetHeightInPixels() = 0;
     virtual float GetWidthInPixels() = 0;
     virtual std::string GetMediationAdapterClassName() = 0;
+
+protected:
+    /// Drops every handler of the events above.
+    void ClearEvents() {
+        OnAdLoaded.Clear();
+        OnAdFailedToLoad.Clear();
+        OnPaidEvent.Clear();
+        OnAdOpening.Clear();
+        OnAdClicked.Clear();
+        OnAdImpressionRecorded.Clear();
+    }
 };
 
 class IAdmobMrecClient : public IAdmobFooterClient {
@@ -39,9 +50,10 @@ public:
     virtual void SetPosition(int x, int y) = 0;
 };
 
-class IAdmobInterstitialClient {
+/// What the interstitial and the rewarded video clients share.
+class IAdmobFullScreenClient {
 public:
-    virtual ~IAdmobInterstitialClient() = default;
+    virtual ~IAdmobFullScreenClient() = default;
 
     Engine::Event<> OnAdLoaded;
     Engine::Event<std::string> OnAdFailedToLoad;
@@ -57,28 +69,32 @@ public:
     virtual void Show() = 0;
     virtual void Destroy() = 0;
     virtual std::string GetMediationAdapterClassName() = 0;
+
+protected:
+    void ClearEvents() {
+        OnAdLoaded.Clear();
+        OnAdFailedToLoad.Clear();
+        OnAdOpening.Clear();
+        OnAdClosed.Clear();
+        OnPaidEvent.Clear();
+        OnAdClicked.Clear();
+        OnAdImpressionRecorded.Clear();
+    }
 };
 
-class IAdmobRewardedClient {
+class IAdmobInterstitialClient : public IAdmobFullScreenClient {};
+
+class IAdmobRewardedClient : public IAdmobFullScreenClient {
 public:
-    virtual ~IAdmobRewardedClient() = default;
-
-    Engine::Event<> OnAdLoaded;
-    Engine::Event<std::string> OnAdFailedToLoad;
     Engine::Event<std::string> OnAdFailedToShow; ///< declared for the units; nothing raises it
-    Engine::Event<> OnAdOpening;
-    Engine::Event<> OnAdClosed;
     Engine::Event<> OnUserEarnedReward;
-    Engine::Event<std::int64_t, std::string> OnPaidEvent;
-    Engine::Event<> OnAdClicked;
-    Engine::Event<> OnAdImpressionRecorded;
 
-    virtual const std::string& GetAdUnitId() const = 0;
-    virtual void LoadAd() = 0;
-    virtual bool IsLoaded() = 0;
-    virtual void Show() = 0;
-    virtual void Destroy() = 0;
-    virtual std::string GetMediationAdapterClassName() = 0;
+protected:
+    void ClearEvents() {
+        IAdmobFullScreenClient::ClearEvents();
+        OnAdFailedToShow.Clear();
+        OnUserEarnedReward.Clear();
+    }
 };
 
 } // namespace Plinth::Modules::Advertisement::Mediation::Api::Clients

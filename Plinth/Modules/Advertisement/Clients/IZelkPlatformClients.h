@@ -24,7 +24,9 @@ public:
     Engine::Event<> OnAdImpressionRecorded;
 };
 
-class IZelkFooterClient : public IZelkAdEvents {
+/// The banner formats: the footer banner and, with a position of its own, the medium
+/// rectangle.
+class IZelkBannerClient : public IZelkAdEvents {
 public:
     virtual void Create(const std::string& adUnitId) = 0;
     virtual void PutOnTop() = 0;
@@ -39,23 +41,16 @@ public:
     virtual std::string GetMediationAdapterClassName() = 0;
 };
 
-class IZelkMrecClient : public IZelkAdEvents {
+class IZelkFooterClient : public IZelkBannerClient {};
+
+class IZelkMrecClient : public IZelkBannerClient {
 public:
-    virtual void Create(const std::string& adUnitId) = 0;
-    virtual void Load() = 0;
-    virtual void Show() = 0;
+    using IZelkBannerClient::Show;
     virtual void Show(int x, int y) = 0;
-    virtual void PutOnTop() = 0;
-    virtual void PutOnBottom() = 0;
-    virtual void SetPosition(int x, int y) = 0;
-    virtual void Hide() = 0;
-    virtual void Destroy() = 0;
-    virtual float GetHeightInPixels() = 0;
-    virtual float GetWidthInPixels() = 0;
-    virtual std::string GetMediationAdapterClassName() = 0;
 };
 
-class IZelkInterstitialClient : public IZelkAdEvents {
+/// The full-screen formats: the interstitial and the rewarded video.
+class IZelkFullScreenClient : public IZelkAdEvents {
 public:
     virtual void Create(const std::string& adUnitId) = 0;
     virtual void Load() = 0;
@@ -65,16 +60,11 @@ public:
     virtual std::string GetMediationAdapterClassName() = 0;
 };
 
-class IZelkRewardedClient : public IZelkAdEvents {
+class IZelkInterstitialClient : public IZelkFullScreenClient {};
+
+class IZelkRewardedClient : public IZelkFullScreenClient {
 public:
     Engine::Event<> OnUserEarnedReward;
-
-    virtual void Create(const std::string& adUnitId) = 0;
-    virtual void Load() = 0;
-    virtual bool IsLoaded() = 0;
-    virtual void Show() = 0;
-    virtual void Destroy() = 0;
-    virtual std::string GetMediationAdapterClassName() = 0;
 };
 
 class IZelkAdmobClient {

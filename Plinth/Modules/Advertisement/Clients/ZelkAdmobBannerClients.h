@@ -10,59 +10,77 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Plinth::Modules::Advertisement::Mediation::Implementation::Clients {
 
-class ZelkAdmobFooter final : public Api::Clients::IAdmobFooterClient {
+/// What the two banner clients share, over the unit-facing interface `Interface` and the
+/// platform client `Platform`.
+template <class Interface, class Platform>
+class ZelkAdmobBannerClient : public Interface {
 public:
-    explicit ZelkAdmobFooter(std::string adUnitId);
-    /// Over `platformClient` (tests, other platforms); it is created for `adUnitId` here.
-    ZelkAdmobFooter(std::string adUnitId, std::shared_ptr<Platforms::Common::IZelkFooterClient> platformClient);
-    ~ZelkAdmobFooter() override;
+    ~ZelkAdmobBannerClient() override { Destroy(); }
 
     const std::string& GetAdUnitId() const override { return _adUnitId; }
-    void LoadAd() override;
-    void Show() override;
-    void PutOnTop() override;
-    void PutOnBottom() override;
-    void SetPosition(int x, int y);
-    void Hide() override;
-    void Destroy() override;
-    float GetHeightInPixels() override;
-    float GetWidthInPixels() override;
-    std::string GetMediationAdapterClassName() override;
+    void LoadAd() override { _client->Load(); }
+    void PutOnTop() override { _client->PutOnTop(); }
+    void PutOnBottom() override { _client->PutOnBottom(); }
+    float GetHeightInPixels() override { return _client->GetHeightInPixels(); }
+    float GetWidthInPixels() override { return _client->GetWidthInPixels(); }
+    std::string GetMediationAdapterClassName() override { return _client->GetMediationAdapterClassName(); }
+
+    void Destroy() override {
+        if (std::exchange(_destroyed, true)) {
+            return;
+        }
+        _relay.Close();
+        this->ClearEvents();
+        _client->Destroy();
+    }
+
+protected:
+    ZelkAdmobBannerClient(std::string adUnitId, std::shared_ptr<Platform> platformClient)
+        : _adUnitId(std::move(adUnitId)), _client(std::move(platformClient)) {
+        using Api::Clients::IAdmobFooterClient;
+        _client->Create(_adUnitId);
+        _relay.Connect(_client->OnAdLoaded, &IAdmobFooterClient::OnAdLoaded);
+        _relay.Connect(_client->OnAdOpening, &IAdmobFooterClient::OnAdOpening);
+        _relay.Connect(_client->OnAdFailedToLoad, &IAdmobFooterClient::OnAdFailedToLoad);
+        _relay.Connect(_client->OnPaidEvent, &IAdmobFooterClient::OnPaidEvent);
+        _relay.Connect(_client->OnAdClicked, &IAdmobFooterClient::OnAdClicked);
+        _relay.Connect(_client->OnAdImpressionRecorded, &IAdmobFooterClient::OnAdImpressionRecorded);
+    }
+
+    std::string _adUnitId;
+    std::shared_ptr<Platform> _client;
 
 private:
-    std::string _adUnitId;
-    std::shared_ptr<Platforms::Common::IZelkFooterClient> _client;
     Internal::ClientRelay<Api::Clients::IAdmobFooterClient> _relay{this};
     bool _destroyed = false;
 };
 
-class ZelkAdmobMrec final : public Api::Clients::IAdmobMrecClient {
+class ZelkAdmobFooter final
+    : public ZelkAdmobBannerClient<Api::Clients::IAdmobFooterClient, Platforms::Common::IZelkFooterClient> {
+public:
+    explicit ZelkAdmobFooter(std::string adUnitId);
+    /// Over `platformClient` (tests, other platforms); it is created for `adUnitId` here.
+    ZelkAdmobFooter(std::string adUnitId, std::shared_ptr<Platforms::Common::IZelkFooterClient> platformClient);
+
+    void Show() override;
+    void SetPosition(int x, int y);
+    void Hide() override;
+};
+
+class ZelkAdmobMrec final
+    : public ZelkAdmobBannerClient<Api::Clients::IAdmobMrecClient, Platforms::Common::IZelkMrecClient> {
 public:
     explicit ZelkAdmobMrec(std::string adUnitId);
     ZelkAdmobMrec(std::string adUnitId, std::shared_ptr<Platforms::Common::IZelkMrecClient> platformClient);
-    ~ZelkAdmobMrec() override;
 
-    const std::string& GetAdUnitId() const override { return _adUnitId; }
-    void LoadAd() override;
     void Show() override;
     void Show(int x, int y) override;
     void SetPosition(int x, int y) override;
-    void PutOnTop() override;
-    void PutOnBottom() override;
     void Hide() override;
-    void Destroy() override;
-    float GetHeightInPixels() override;
-    float GetWidthInPixels() override;
-    std::string GetMediationAdapterClassName() override;
-
-private:
-    std::string _adUnitId;
-    std::shared_ptr<Platforms::Common::IZelkMrecClient> _client;
-    Internal::ClientRelay<Api::Clients::IAdmobFooterClient> _relay{this};
-    bool _destroyed = false;
 };
 
 } // namespace Plinth::Modules::Advertisement::Mediation::Implementation::Clients

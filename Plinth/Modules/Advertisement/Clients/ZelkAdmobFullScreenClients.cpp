@@ -6,8 +6,23 @@
 
 namespace Plinth::Modules::Advertisement::Mediation::Implementation::Clients {
 
-using Api::Clients::IAdmobInterstitialClient;
+using Api::Clients::IAdmobFullScreenClient;
 using Api::Clients::IAdmobRewardedClient;
+
+namespace {
+
+template <class Client>
+void ConnectFullScreen(Internal::ClientRelay<Client>& relay, Platforms::Common::IZelkFullScreenClient& platform) {
+    relay.Connect(platform.OnAdLoaded, &IAdmobFullScreenClient::OnAdLoaded);
+    relay.Connect(platform.OnAdFailedToLoad, &IAdmobFullScreenClient::OnAdFailedToLoad);
+    relay.Connect(platform.OnAdOpening, &IAdmobFullScreenClient::OnAdOpening);
+    relay.Connect(platform.OnAdClosed, &IAdmobFullScreenClient::OnAdClosed);
+    relay.Connect(platform.OnPaidEvent, &IAdmobFullScreenClient::OnPaidEvent);
+    relay.Connect(platform.OnAdClicked, &IAdmobFullScreenClient::OnAdClicked);
+    relay.Connect(platform.OnAdImpressionRecorded, &IAdmobFullScreenClient::OnAdImpressionRecorded);
+}
+
+} // namespace
 
 ZelkAdmobInterstitial::ZelkAdmobInterstitial(std::string adUnitId)
     : ZelkAdmobInterstitial(std::move(adUnitId), std::make_shared<Platforms::Android::ZelkAdmobInterstitialClient>()) {}
@@ -16,13 +31,7 @@ ZelkAdmobInterstitial::ZelkAdmobInterstitial(std::string adUnitId,
                                              std::shared_ptr<Platforms::Common::IZelkInterstitialClient> platformClient)
     : _adUnitId(std::move(adUnitId)), _client(std::move(platformClient)) {
     _client->Create(_adUnitId);
-    _relay.Connect(_client->OnAdLoaded, &IAdmobInterstitialClient::OnAdLoaded);
-    _relay.Connect(_client->OnAdOpening, &IAdmobInterstitialClient::OnAdOpening);
-    _relay.Connect(_client->OnAdFailedToLoad, &IAdmobInterstitialClient::OnAdFailedToLoad);
-    _relay.Connect(_client->OnAdClosed, &IAdmobInterstitialClient::OnAdClosed);
-    _relay.Connect(_client->OnPaidEvent, &IAdmobInterstitialClient::OnPaidEvent);
-    _relay.Connect(_client->OnAdClicked, &IAdmobInterstitialClient::OnAdClicked);
-    _relay.Connect(_client->OnAdImpressionRecorded, &IAdmobInterstitialClient::OnAdImpressionRecorded);
+    ConnectFullScreen(_relay, *_client);
 }
 
 ZelkAdmobInterstitial::~ZelkAdmobInterstitial() { Destroy(); }
@@ -37,13 +46,7 @@ void ZelkAdmobInterstitial::Destroy() {
         return;
     }
     _relay.Close();
-    OnAdLoaded.Clear();
-    OnAdFailedToLoad.Clear();
-    OnAdOpening.Clear();
-    OnAdClosed.Clear();
-    OnPaidEvent.Clear();
-    OnAdClicked.Clear();
-    OnAdImpressionRecorded.Clear();
+    ClearEvents();
     if (_client) {
         _client->Destroy();
     }
@@ -63,14 +66,8 @@ ZelkAdmobRewarded::ZelkAdmobRewarded(std::string adUnitId,
                                      std::shared_ptr<Platforms::Common::IZelkRewardedClient> platformClient)
     : _adUnitId(std::move(adUnitId)), _client(std::move(platformClient)) {
     _client->Create(_adUnitId);
-    _relay.Connect(_client->OnAdLoaded, &IAdmobRewardedClient::OnAdLoaded);
-    _relay.Connect(_client->OnAdFailedToLoad, &IAdmobRewardedClient::OnAdFailedToLoad);
-    _relay.Connect(_client->OnAdOpening, &IAdmobRewardedClient::OnAdOpening);
-    _relay.Connect(_client->OnAdClosed, &IAdmobRewardedClient::OnAdClosed);
+    ConnectFullScreen(_relay, *_client);
     _relay.Connect(_client->OnUserEarnedReward, &IAdmobRewardedClient::OnUserEarnedReward);
-    _relay.Connect(_client->OnPaidEvent, &IAdmobRewardedClient::OnPaidEvent);
-    _relay.Connect(_client->OnAdClicked, &IAdmobRewardedClient::OnAdClicked);
-    _relay.Connect(_client->OnAdImpressionRecorded, &IAdmobRewardedClient::OnAdImpressionRecorded);
 }
 
 ZelkAdmobRewarded::~ZelkAdmobRewarded() { Destroy(); }
@@ -95,15 +92,7 @@ void ZelkAdmobRewarded::Destroy() {
         return;
     }
     _relay.Close();
-    OnAdLoaded.Clear();
-    OnAdFailedToLoad.Clear();
-    OnAdFailedToShow.Clear();
-    OnAdOpening.Clear();
-    OnAdClosed.Clear();
-    OnUserEarnedReward.Clear();
-    OnPaidEvent.Clear();
-    OnAdClicked.Clear();
-    OnAdImpressionRecorded.Clear();
+    ClearEvents();
     if (_client) {
         _client->Destroy();
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
 
     /// Relays `from` (a platform event) to the client's event `to`.
     template <class... Args>
-    void Connect(Engine::Event<Args...>& from, Engine::Event<Args...> Client::*to) {
+    void Connect(Engine::Event<Args...>& from, std::type_identity_t<Engine::Event<Args...> Client::*> to) {
         _subscriptions.push_back(from.Subscribe([state = _state, to](Args... args) {
             {
                 // Under the lock the client cannot be torn down while its handlers are counted.
