@@ -70,4 +70,9 @@ bool AudioSource::IsPlaying() const {
     return state->Clock.UnscaledTime - _startTime < static_cast<double>(_clip->GetLength());
 }
 
+bool AudioOutput::Reset() {
+    EngineState* state = CurrentState();
+    return state != nullptr && state->Device->ResetAudioOutput();
+}
+
 } // namespace Engine

@@ -42,4 +42,12 @@ private:
     std::uint32_t _voice = 0;     ///< the device's voice; 0 without audio
 };
 
+/// The engine's audio output as a whole.
+class AudioOutput {
+public:
+    /// Closes the output and opens it again with its own configuration: every playing
+    /// sound ends (sources must be played again). False without a context or audio.
+    static bool Reset();
+};
+
 } // namespace Engine

@@ -127,6 +127,9 @@ public:
     }
     /// Stops a voice; a finished or unknown id does nothing.
     virtual void StopVoice(VoiceId voice) { (void)voice; }
+    /// Closes the audio output and opens it again with its own configuration; every voice
+    /// ends. False when the device has no audio, or lost it in the reopening (logged).
+    virtual bool ResetAudioOutput() { return false; }
     virtual void SetVoiceVolume(VoiceId voice, float volume) {
         (void)voice;
         (void)volume;

@@ -312,6 +312,8 @@ IDevice::VoiceId SdlDevice::PlayVoice(const std::shared_ptr<const AudioClipAsset
 
 void SdlDevice::StopVoice(VoiceId voice) { _impl->Audio->Stop(voice); }
 
+bool SdlDevice::ResetAudioOutput() { return _impl->Audio->Reset(); }
+
 void SdlDevice::SetVoiceVolume(VoiceId voice, float volume) { _impl->Audio->SetVolume(voice, volume); }
 
 ServiceStatus SdlDevice::SetClipboardText(const std::string& text) {

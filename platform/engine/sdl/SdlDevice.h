@@ -42,6 +42,7 @@ public:
     std::shared_ptr<const TextureData> RenderTextRuns(const TextRunsRequest& request) override;
 
     VoiceId PlayVoice(const std::shared_ptr<const AudioClipAsset>& clip, float volume, bool loop) override;
+    bool ResetAudioOutput() override;
     void StopVoice(VoiceId voice) override;
     void SetVoiceVolume(VoiceId voice, float volume) override;
 

@@ -30,11 +30,18 @@ SdlAudio::SdlAudio() {
         WriteLog(LogType::Warning, std::string("No audio: ") + SDL_GetError(), "device");
         return;
     }
+    if (!OpenMixer()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    _open = true;
+}
+
+bool SdlAudio::OpenMixer() {
     // Exactly this format, whatever the hardware's: clips made in it need no copy.
     if (Mix_OpenAudioDevice(MixerFrequency, AUDIO_S16SYS, MixerChannelCount, MixerBufferFrames, nullptr, 0) != 0) {
         WriteLog(LogType::Warning, std::string("No audio: the mixer cannot open a device: ") + Mix_GetError(), "device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     int frequency = 0;
     Uint16 format = 0;
@@ -45,7 +52,25 @@ SdlAudio::SdlAudio() {
     _channels = channels;
     Mix_AllocateChannels(MixerChannels);
     _voiceOfChannel.assign(MixerChannels, 0);
-    _open = true;
+    return true;
+}
+
+bool SdlAudio::Reset() {
+    if (!_open) {
+        return false;
+    }
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    if (OpenMixer()) {
+        return true;
+    }
+    for (auto& [key, chunk] : _chunks) {
+        Free(chunk);
+    }
+    _chunks.clear();
+    _open = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 SdlAudio::~SdlAudio() {

@@ -31,8 +31,16 @@ public:
     std::size_t GetClipCount() const { return _chunks.size(); }
     /// Frees the chunks of clips that are gone.
     void Purge();
+    /// Halts every voice, closes the mixer and opens it again in the same format; the
+    /// converted chunks stay valid. False when closed, or when the reopening fails (logged;
+    /// the audio is then gone).
+    bool Reset();
 
 private:
+    /// Opens the mixer in the fixed format and sets its channels up; false (logged) when it
+    /// cannot.
+    bool OpenMixer();
+
     struct Chunk {
         std::weak_ptr<const AudioClipAsset> Owner;
         AudioClip Kept;             ///< a clip in the mixer's format, played from its own samples
