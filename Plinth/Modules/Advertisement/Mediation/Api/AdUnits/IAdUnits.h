@@ -33,7 +33,8 @@ public:
     virtual bool SetVisibility(bool setToVisible) = 0;
 };
 
-class IMrecUnit : public IBannerUnit {
+// Virtual, so a banner unit's base and the medium rectangle's interface share one IBannerUnit.
+class IMrecUnit : public virtual IBannerUnit {
 public:
     /// Screen pixels from the top-left; with the flag, (x, y) is the ad's centre.
     virtual void SetPosition(int x, int y, bool shouldTransposePivotOnTopLeft) = 0;
