@@ -3,6 +3,8 @@
 // impression count of a paid event, and destruction while an on-demand load is pending.
 #include "FullScreenUnitsTestSupport.h"
 
+#include "Plinth/Modules/Advertisement/Clients/IZelkPlatformClients.h"
+#include "Plinth/Modules/Advertisement/Clients/ZelkAdmobFullScreenClients.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobFastRewarded.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobRewarded.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
@@ -11,6 +13,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 namespace FullScreenUnitsTest {
 namespace {
@@ -206,6 +209,16 @@ INSTANTIATE_TEST_SUITE_P(Results, AdmobRewardedLateResultTest,
                                                           [](FakeRewardedClient& c) { c.OnAdFailedToLoad.Raise("no fill"); }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(AdmobRewardedTest, ATimeOutWhileOfflineReportsNoInternet) {
+    auto unit = MakeUnit();
+    ASSERT_TRUE(unit->Show(Callbacks()));
+    _journal.clear();
+    Advance(5.0f);
+    SetOnline(false);
+    Advance(5.5f);
+    EXPECT_EQ(_journal, (Journal{"OnFastAdFailed NoInternet ''"}));
+}
+
 TEST_F(AdmobRewardedTest, ANoFillInTimeReportsOtherWithTheLibraryText) {
     auto unit = MakeUnit();
     ASSERT_TRUE(unit->Show(Callbacks()));
@@ -299,6 +312,68 @@ TEST_F(AdmobRewardedTest, DestroyedWhileAnOnDemandLoadIsPendingNothingIsCalledAf
     unit->Load();
     EXPECT_EQ(_clients.Made.size(), 1u);
 }
+
+/// The library's side of a rewarded client: the test raises its events on a thread of
+/// its own, as the library does.
+class FakePlatformRewarded final : public Plinth::Modules::Advertisement::Mediation::Platforms::Common::IZelkRewardedClient {
+public:
+    explicit FakePlatformRewarded(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    void Create(const std::string&) override {}
+    void Load() override { _journal.push_back(_name + " Load"); }
+    bool IsLoaded() override { return false; }
+    void Show() override { _journal.push_back(_name + " Show"); }
+    void Destroy() override { _journal.push_back(_name + " Destroy"); }
+    std::string GetMediationAdapterClassName() override { return "Adapter"; }
+
+    void RaiseFromLibraryThread(Engine::Event<>& event) {
+        std::thread([&event] { event.Raise(); }).join();
+    }
+
+private:
+    Journal& _journal;
+    std::string _name;
+};
+
+struct DeliveryCase {
+    const char* Name;
+    bool DestroyBeforeDelivery;
+    Journal Expected;
+};
+
+void PrintTo(const DeliveryCase& value, std::ostream* out) { *out << value.Name; }
+
+class AdmobRewardedDeliveryTest : public AdmobRewardedTest, public ::testing::WithParamInterface<DeliveryCase> {};
+
+TEST_P(AdmobRewardedDeliveryTest, AQueuedLibraryEventReachesOnlyALiveUnit) {
+    using Plinth::Modules::Advertisement::Mediation::Implementation::Clients::ZelkAdmobRewarded;
+    std::vector<std::shared_ptr<FakePlatformRewarded>> platforms;
+    auto creator = [&](const char* prefix) {
+        return [&, prefix]() -> std::unique_ptr<Clients::IAdmobRewardedClient> {
+            auto platform = std::make_shared<FakePlatformRewarded>(_journal, prefix + std::to_string(platforms.size() + 1));
+            platforms.push_back(platform);
+            return std::make_unique<ZelkAdmobRewarded>("unit-id", platform);
+        };
+    };
+    auto unit = std::make_unique<AdmobRewarded>(creator("p"), creator("q"), &_sender, nullptr, Note("audio reset"));
+    ASSERT_TRUE(unit->Show(Callbacks())); // nothing preloaded yet: an on-demand request
+    ASSERT_EQ(platforms.size(), 2u);
+    _journal.clear();
+
+    platforms[1]->RaiseFromLibraryThread(platforms[1]->OnAdLoaded);    // the on-demand ad arrives...
+    platforms[0]->RaiseFromLibraryThread(platforms[0]->OnAdLoaded);    // and so does the preloaded one
+    if (GetParam().DestroyBeforeDelivery) {
+        unit->DestroyAdUnit(); // ...but the unit goes before the main thread hears of it
+    }
+    Engine().StepSeconds(0.1f, 2);
+    Advance(12.0f);
+    EXPECT_EQ(_journal, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdmobRewardedDeliveryTest,
+    ::testing::Values(DeliveryCase{"Alive", false, {"global ready", "q2 Show", "global ready"}},
+                      DeliveryCase{"DestroyedFirst", true, {"p1 Destroy", "q2 Destroy"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AdmobRewardedTest, AnOnDemandUnitAloneShowsAReadyAdOrLoadsWhenExpired) {
     auto fastUnit = std::make_shared<AdmobFastRewarded>(_fastClients.Creator<Clients::IAdmobRewardedClient>(),
