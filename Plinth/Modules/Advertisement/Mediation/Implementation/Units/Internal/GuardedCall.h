@@ -11,9 +11,10 @@
 namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units::Internal {
 
 /// Calls `action` with `args` when it is set; an exception is logged as
-/// "<unit>: error invoking `<name>`: <what>" and swallowed.
+/// "<unit>: error invoking `<name>`: <what>" and swallowed. The action is a copy: it may
+/// destroy the unit that stored it (and so the stored one) while it runs.
 template <class Action, class... Args>
-void InvokeGuarded(std::string_view unitName, std::string_view actionName, const Action& action, Args&&... args) {
+void InvokeGuarded(std::string_view unitName, std::string_view actionName, Action action, Args&&... args) {
     if (!action) {
         return;
     }

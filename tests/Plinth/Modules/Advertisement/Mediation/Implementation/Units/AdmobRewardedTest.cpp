@@ -115,6 +115,23 @@ TEST_F(AdmobRewardedTest, AThrowingRewardCallbackIsLoggedAndTheFlowGoesOn) {
     EXPECT_EQ(log.Count("AdmobRewarded: error invoking `OnRewardUser`: reward broke"), 1);
 }
 
+TEST_F(AdmobRewardedTest, ACallbackMayDestroyTheUnitItCameFrom) {
+    auto unit = MakeUnit();
+    _clients.Last().Receive();
+    auto callbacks = Callbacks();
+    callbacks.OnAdShown = [this, &unit, tag = std::string("torn down while shown")](bool) {
+        unit->DestroyAdUnit();
+        _journal.push_back(tag); // the callback's own state outlives the unit's copy
+    };
+    ASSERT_TRUE(unit->Show(callbacks));
+    FakeRewardedClient& client = _clients.Last();
+    _journal.clear();
+    client.OnAdOpening.Raise();
+    client.OnAdClosed.Raise();
+    EXPECT_EQ(_journal, (Journal{"r1 Destroy", "torn down while shown", "analytics rewarded show"}));
+    EXPECT_EQ(_clients.Made.size(), 1u);
+}
+
 TEST_F(AdmobRewardedTest, AFailureIsRetriedWithANewClientAfterTenSeconds) {
     auto unit = MakeUnit();
     _clients.Last().OnAdFailedToLoad.Raise("no fill");
