@@ -3,7 +3,9 @@
 #include "Plinth/Modules/Advertisement/Clients/ZelkAdmobBannerClients.h"
 #include "Plinth/Modules/Advertisement/Clients/ZelkAdmobFullScreenClients.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobFooter.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobInterstitial.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobMrec.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobRewarded.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyBanner.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyInterstitial.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyRewarded.h"
@@ -62,23 +64,22 @@ bool AdsFactory::ShouldCreateMrec(const std::type_info* existingType, bool isAll
     return true;
 }
 
-// The real full-screen units come with their own files; until then an allowed format gets
-// the inert unit too, so nothing loads or shows.
 bool AdsFactory::ShouldCreateInterstitial(const std::type_info* existingType, bool isAllowed, const std::string& unitId,
                                           Common::PaidEventsSender* paidEventsSender,
                                           std::function<void()> onFullScreenAdsClosed,
                                           std::shared_ptr<Api::AdUnits::IInterstitialUnit>& newUnit,
                                           const AdClientMakers& makers) {
-    (void)isAllowed;
-    (void)unitId;
-    (void)paidEventsSender;
-    (void)onFullScreenAdsClosed;
-    (void)makers;
     newUnit = nullptr;
-    if (!NeedsNew(existingType, typeid(Empty::EmptyInterstitial))) {
+    if (!NeedsNew(existingType, isAllowed ? typeid(AdmobInterstitial) : typeid(Empty::EmptyInterstitial))) {
         return false;
     }
-    newUnit = std::make_shared<Empty::EmptyInterstitial>();
+    if (isAllowed) {
+        // A new client for every request of the unit.
+        newUnit = std::make_shared<AdmobInterstitial>([maker = makers.Interstitial, unitId] { return maker(unitId); },
+                                                      paidEventsSender, nullptr, std::move(onFullScreenAdsClosed));
+    } else {
+        newUnit = std::make_shared<Empty::EmptyInterstitial>();
+    }
     return true;
 }
 
@@ -87,22 +88,36 @@ bool AdsFactory::ShouldCreateRewarded(const std::type_info* existingType, bool i
                                       std::function<void()> onFullScreenAdsClosed,
                                       std::shared_ptr<Api::AdUnits::IRewardedUnit>& newUnit,
                                       const AdClientMakers& makers) {
-    (void)isAllowed;
-    (void)unitId;
-    (void)paidEventsSender;
-    (void)onFullScreenAdsClosed;
-    (void)makers;
     newUnit = nullptr;
-    if (!NeedsNew(existingType, typeid(Empty::EmptyRewarded))) {
+    if (!NeedsNew(existingType, isAllowed ? typeid(AdmobRewarded) : typeid(Empty::EmptyRewarded))) {
         return false;
     }
-    newUnit = std::make_shared<Empty::EmptyRewarded>();
+    if (isAllowed) {
+        std::function<std::unique_ptr<Api::Clients::IAdmobRewardedClient>()> fastClients;
+        if (!unitId.empty()) {
+            // The on-demand fallback loads the same rewarded unit id.
+            fastClients = [maker = makers.RewardedFast, unitId] { return maker(unitId); };
+        }
+        newUnit = std::make_shared<AdmobRewarded>([maker = makers.RewardedNormal, unitId] { return maker(unitId); },
+                                                  std::move(fastClients), paidEventsSender, nullptr,
+                                                  std::move(onFullScreenAdsClosed));
+    } else {
+        newUnit = std::make_shared<Empty::EmptyRewarded>();
+    }
     return true;
 }
 
 bool AdsFactory::ReloadUnit(Api::AdUnits::IAdMediationUnit* unit) {
     if (auto* banner = dynamic_cast<AAdmobBanner*>(unit); banner != nullptr) {
         banner->LoadAd();
+        return true;
+    }
+    if (auto* interstitial = dynamic_cast<AdmobInterstitial*>(unit); interstitial != nullptr) {
+        interstitial->Load();
+        return true;
+    }
+    if (auto* rewarded = dynamic_cast<AdmobRewarded*>(unit); rewarded != nullptr) {
+        rewarded->Load();
         return true;
     }
     return false;
