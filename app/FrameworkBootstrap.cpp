@@ -1,5 +1,7 @@
 #include "app/FrameworkBootstrap.h"
 
+#include "app/AdsTemplates.h"
+
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PlinthConfig.h"
@@ -21,6 +23,7 @@ namespace {
 class FrameworkStatusReporter final : public Engine::Component {
 public:
     explicit FrameworkStatusReporter(Plinth::PlinthInitializer* initializer) : _initializer(initializer->GetHandle()) {
+        AdsTemplates::Fill(*_config);
         _onInitialized = initializer->OnInitialized.Subscribe([this] { Report("initialized", false); });
         _onAsyncInitialized = initializer->OnAsyncInitialized.Subscribe([this] { Report("async initialized", true); });
     }

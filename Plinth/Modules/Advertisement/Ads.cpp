@@ -2,6 +2,7 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Att/AttManager.h"
+#include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsAggregator.h"
 #include "Plinth/Modules/CustomEvents/CustomEventLib.h"
 #include "Plinth/Modules/RemoteConfig/IRemoteConfigSystem.h"
@@ -19,10 +20,10 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
     _config = config;
     _status = ModuleStatus::Initializing;
     if (!_footer) {
-        _footer = std::make_unique<FooterAd>();
-        _mrec = std::make_unique<MrecAd>();
-        _interstitial = std::make_unique<InterstitialAd>();
-        _rewarded = std::make_unique<RewardedAd>();
+        _footer = std::make_unique<Wrappers::FooterAd>();
+        _mrec = std::make_unique<Wrappers::MrecAd>();
+        _interstitial = std::make_unique<Wrappers::InterstitialAd>();
+        _rewarded = std::make_unique<Wrappers::RewardedAd>();
     }
     if (!_paidEventsSender) {
         Engine::GameObject* object = Engine::GameObject::Create("PaidEventsAggregator", GetGameObject());
@@ -59,29 +60,29 @@ AdsStats& Ads::GetStats() {
 
 Common::PaidEventsAggregator* Ads::GetPaidEventsAggregator() const { return _paidEventsAggregator.Get(); }
 
-FooterAd* Ads::Footer() {
+Wrappers::FooterAd* Ads::Footer() {
     Ads* ads = UnsafeInstance();
     return ads != nullptr ? ads->_footer.get() : nullptr;
 }
 
-MrecAd* Ads::Mrec() {
+Wrappers::MrecAd* Ads::Mrec() {
     Ads* ads = UnsafeInstance();
     return ads != nullptr ? ads->_mrec.get() : nullptr;
 }
 
-InterstitialAd* Ads::Interstitial() {
+Wrappers::InterstitialAd* Ads::Interstitial() {
     Ads* ads = UnsafeInstance();
     return ads != nullptr ? ads->_interstitial.get() : nullptr;
 }
 
-RewardedAd* Ads::Rewarded() {
+Wrappers::RewardedAd* Ads::Rewarded() {
     Ads* ads = UnsafeInstance();
     return ads != nullptr ? ads->_rewarded.get() : nullptr;
 }
 
 bool Ads::IsFooterVisible() {
-    const FooterAd* footer = Footer();
-    return footer != nullptr && footer->IsVisible();
+    const Wrappers::FooterAd* footer = Footer();
+    return footer != nullptr && footer->GetUnit() != nullptr && footer->GetUnit()->IsCurrentlyVisible();
 }
 
 } // namespace Plinth::Modules::Advertisement

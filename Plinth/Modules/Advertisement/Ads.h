@@ -3,12 +3,14 @@
 // its inputs and moves to Initializing; the ad units are set up after the tracking
 // permission is answered, which comes with the mediation layer, so until then the status
 // stays Initializing. Callers test the status for Ready before they use ads. Main thread.
-#include "Plinth/Modules/Advertisement/BannerAd.h"
 #include "Plinth/Modules/Advertisement/Config/AdsConfig.h"
-#include "Plinth/Modules/Advertisement/FullScreenAds.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
 #include "Plinth/Modules/Advertisement/Statistics/AdsStats.h"
+#include "Plinth/Modules/Advertisement/Wrappers/FooterAd.h"
+#include "Plinth/Modules/Advertisement/Wrappers/InterstitialAd.h"
+#include "Plinth/Modules/Advertisement/Wrappers/MrecAd.h"
+#include "Plinth/Modules/Advertisement/Wrappers/RewardedAd.h"
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/PersistentSingletonComponent.h"
 #include "platform/engine/Event.h"
@@ -52,12 +54,12 @@ public:
 
     /// The module's footer banner and medium rectangle; null until the module has made them
     /// (in Initialize) and when there is no module.
-    static FooterAd* Footer();
-    static MrecAd* Mrec();
+    static Wrappers::FooterAd* Footer();
+    static Wrappers::MrecAd* Mrec();
     /// The interstitial and rewarded video wrappers; null until Initialize and without a module.
-    static InterstitialAd* Interstitial();
-    static RewardedAd* Rewarded();
-    /// A footer banner unit exists and is visible now.
+    static Wrappers::InterstitialAd* Interstitial();
+    static Wrappers::RewardedAd* Rewarded();
+    /// The footer wrapper has a unit and that unit is visible now.
     static bool IsFooterVisible();
 
     /// The resolved ad configuration: the defaults until the first ApplyConfig.
@@ -96,10 +98,10 @@ private:
     Engine::Handle<Common::PaidEventsAggregator> _paidEventsAggregator;
     std::unique_ptr<Common::PaidEventsSender> _paidEventsSender;
     Engine::Subscription _configReady; ///< re-applies the configuration on every ready report
-    std::unique_ptr<FooterAd> _footer;
-    std::unique_ptr<MrecAd> _mrec;
-    std::unique_ptr<InterstitialAd> _interstitial;
-    std::unique_ptr<RewardedAd> _rewarded;
+    std::unique_ptr<Wrappers::FooterAd> _footer;
+    std::unique_ptr<Wrappers::MrecAd> _mrec;
+    std::unique_ptr<Wrappers::InterstitialAd> _interstitial;
+    std::unique_ptr<Wrappers::RewardedAd> _rewarded;
 };
 
 } // namespace Plinth::Modules::Advertisement

@@ -14,19 +14,19 @@ bool AdsModuleAccess::IsReady() const {
 bool AdsModuleAccess::HasInterstitial() const { return Ads::Interstitial() != nullptr; }
 
 bool AdsModuleAccess::ShowInterstitial(InterstitialShowEvent showEvent, std::function<void()> closeAction) {
-    Plinth::Modules::Advertisement::InterstitialAd* unit = Ads::Interstitial();
+    Plinth::Modules::Advertisement::Wrappers::InterstitialAd* unit = Ads::Interstitial();
     return unit != nullptr && unit->Show(showEvent, closeAction);
 }
 
 bool AdsModuleAccess::HasRewarded() const { return Ads::Rewarded() != nullptr; }
 
 bool AdsModuleAccess::IsRewardedAvailable() const {
-    const Plinth::Modules::Advertisement::RewardedAd* unit = Ads::Rewarded();
+    const Plinth::Modules::Advertisement::Wrappers::RewardedAd* unit = Ads::Rewarded();
     return unit != nullptr && unit->IsAvailable();
 }
 
 bool AdsModuleAccess::ShowRewarded(const RewardedActions& actions) {
-    Plinth::Modules::Advertisement::RewardedAd* unit = Ads::Rewarded();
+    Plinth::Modules::Advertisement::Wrappers::RewardedAd* unit = Ads::Rewarded();
     return unit != nullptr && unit->Show(actions);
 }
 

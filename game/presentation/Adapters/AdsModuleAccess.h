@@ -2,7 +2,8 @@
 // What the game's ads wrapper uses of the framework's ads module: its status and its
 // interstitial and rewarded units. The default reads the module (Ads); tests give a
 // recording stand-in. Main thread only.
-#include "Plinth/Modules/Advertisement/FullScreenAds.h"
+#include "Plinth/Modules/Advertisement/Wrappers/InterstitialAd.h"
+#include "Plinth/Modules/Advertisement/Wrappers/RewardedAd.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace BlockPuzzle {
 class IAdsModuleAccess {
 public:
     using InterstitialShowEvent = Plinth::Modules::Advertisement::InterstitialShowEvent;
-    using RewardedActions = Plinth::Modules::Advertisement::RewardedAd::RewardedActions;
+    using RewardedActions = Plinth::Modules::Advertisement::Wrappers::RewardedAd::RewardedActions;
 
     virtual ~IAdsModuleAccess() = default;
 

@@ -481,7 +481,7 @@ void CanvasViewController::UpdateMiddleRectBanner(bool isResultScreen) {
         ::Firebase::Crashlytics::Log("Trying to show MREC when the result screen is not active");
         return;
     }
-    Plinth::Modules::Advertisement::MrecAd* mrec = Plinth::Modules::Advertisement::Ads::Mrec();
+    Plinth::Modules::Advertisement::Wrappers::MrecAd* mrec = Plinth::Modules::Advertisement::Ads::Mrec();
     if (mrec == nullptr || !mrec->IsAvailable()) {
         ShowBannerPlaceholder(false);
         return;
@@ -593,7 +593,7 @@ float CanvasViewController::GetBannerTopYPosition(bool getSizeOfVisibleBanner) {
 }
 
 Engine::Vector2 CanvasViewController::GetMRECSizeUI(const Engine::UI::Canvas* canvas) {
-    const Plinth::Modules::Advertisement::MrecAd* mrec = Plinth::Modules::Advertisement::Ads::Mrec();
+    const Plinth::Modules::Advertisement::Wrappers::MrecAd* mrec = Plinth::Modules::Advertisement::Ads::Mrec();
     const Engine::Vector2 pixels = mrec != nullptr ? mrec->GetSizeInPixels() : Engine::Vector2{};
     if (canvas == nullptr) {
         return {};

@@ -2,7 +2,7 @@
 
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
-#include "Plinth/Modules/Advertisement/BannerAd.h"
+#include "Plinth/Modules/Advertisement/Wrappers/MrecAd.h"
 #include "Plinth/Modules/Localization/Components/LocalizedText.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Native/Native.h"
@@ -36,8 +36,8 @@ using ScreenParts::Localize;
 constexpr Engine::Color Ink = ScreenParts::PanelInk;
 constexpr float PanelWidth = 960.0f;
 
-Ads::MrecAd* LoadedMrec() {
-    Ads::MrecAd* mrec = Ads::Ads::Mrec();
+Ads::Wrappers::MrecAd* LoadedMrec() {
+    Ads::Wrappers::MrecAd* mrec = Ads::Ads::Mrec();
     return mrec != nullptr && mrec->IsAvailable() ? mrec : nullptr;
 }
 
@@ -259,7 +259,7 @@ void NewGamePanel::UpdateMiddleRectBanner() {
     const Engine::Handle<RectTransform> room(placeholder);
     StartRoutine([](Engine::Handle<RectTransform> at) -> Engine::Routine {
         co_await Engine::NextFrame();
-        Ads::MrecAd* mrec = LoadedMrec();
+        Ads::Wrappers::MrecAd* mrec = LoadedMrec();
         if (mrec != nullptr && at.Get() != nullptr) {
             (void)mrec->Show(at.Get(), true);
         }
@@ -318,7 +318,7 @@ void NewGamePanel::OnNo() {
 
 void NewGamePanel::Hide() {
     _open = false;
-    if (Ads::MrecAd* mrec = LoadedMrec()) {
+    if (Ads::Wrappers::MrecAd* mrec = LoadedMrec()) {
         mrec->Hide();
     }
     Ads::AdVisibilityBanManager::RemoveBan(Ads::BraskAdType::Banner, _panelBan);

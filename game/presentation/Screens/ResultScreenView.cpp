@@ -382,7 +382,7 @@ void ResultScreenView::PutAway() {
         wave->SetActive(false);
     }
     GetGameObject()->SetActive(false);
-    if (Ads::MrecAd* mrec = Ads::Ads::Mrec()) {
+    if (Ads::Wrappers::MrecAd* mrec = Ads::Ads::Mrec()) {
         mrec->Hide();
     }
     (void)Ads::AdVisibilityBanManager::RemoveBan(Ads::BraskAdType::Banner, _resultsScreenBan);

@@ -289,7 +289,7 @@ TEST_F(ResultScreenTest, PlayAgainActsOncePerPressAndNotInTheFirstSecond) {
     Engine::UI::Button* playAgain = View().PlayAgainButton.Get();
     EXPECT_TRUE(playAgain->GetGameObject()->GetComponent<Engine::AudioSource>()->IsEnabled())
         << "the click follows the sound setting";
-    EXPECT_TRUE(AdsNs::AdVisibilityBanManager::IsBanned(AdsNs::BraskAdType::Banner));
+    EXPECT_FALSE(AdsNs::AdVisibilityBanManager::CanBeShown(AdsNs::BraskAdType::Banner));
     _scene.StepSeconds(0.6f);
     EXPECT_FALSE(Canvas().SeaWaveTransform.Get() == nullptr);
     EXPECT_TRUE(Active(Canvas().SeaWaveTransform.Get()));
@@ -312,7 +312,7 @@ TEST_F(ResultScreenTest, PlayAgainActsOncePerPressAndNotInTheFirstSecond) {
     _scene.StepSeconds(0.5f);
     EXPECT_EQ(_playAgainCount, 1);
     EXPECT_FALSE(Canvas().IsGameResultScreenActive());
-    EXPECT_FALSE(AdsNs::AdVisibilityBanManager::IsBanned(AdsNs::BraskAdType::Banner));
+    EXPECT_TRUE(AdsNs::AdVisibilityBanManager::CanBeShown(AdsNs::BraskAdType::Banner));
     EXPECT_FALSE(Active(Canvas().SeaWaveTransform.Get()));
     EXPECT_FALSE(Active(Canvas().nonAnimatedBG.Get()));
     EXPECT_TRUE(_scene.Scene.Header.Get()->GetGameObject()->IsActiveSelf()) << "the header is back";
@@ -326,7 +326,7 @@ TEST_F(ResultScreenTest, AFailureHandingPlayAgainToTheGameIsReportedAndTheScreen
     Tap(View().PlayAgainButton.Get());
     _scene.StepSeconds(0.3f);
     EXPECT_FALSE(Canvas().IsGameResultScreenActive());
-    EXPECT_FALSE(Plinth::Modules::Advertisement::AdVisibilityBanManager::IsBanned(
+    EXPECT_TRUE(Plinth::Modules::Advertisement::AdVisibilityBanManager::CanBeShown(
         Plinth::Modules::Advertisement::BraskAdType::Banner));
     int reported = 0;
     for (const auto& entry : Firebase::Crashlytics::GetRecentEntries()) {

@@ -108,7 +108,7 @@ TEST_F(SettingsViewTest, OpeningWithSoundOffShowsTheSoundToggleOnAndSilencesEver
         ++sources;
     }
     EXPECT_EQ(sources, 8) << "both toggles and the six buttons click";
-    EXPECT_TRUE(AdVisibilityBanManager::IsBanned(BraskAdType::Banner)) << "the footer banner stays away";
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(BraskAdType::Banner)) << "the footer banner stays away";
 }
 
 struct ToggleCase {
@@ -225,7 +225,7 @@ TEST_F(SettingsViewTest, AQuickSecondTapOfAButtonDoesNothingMore) {
     EXPECT_EQ(Game().GetBackButtonHandlersCount(), handlers - 1);
     _scene.StepSeconds(0.6f);
     EXPECT_FALSE(view.GetGameObject()->IsActiveSelf());
-    EXPECT_FALSE(AdVisibilityBanManager::IsBanned(BraskAdType::Banner)) << "closing lets the banner back";
+    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(BraskAdType::Banner)) << "closing lets the banner back";
 
     // The same screen opens again and takes presses again.
     SettingsView& again = Open();
@@ -245,7 +245,7 @@ TEST_F(SettingsViewTest, ConsentClosesWithTheBannerKeptAwayAndTheLegalScreensBac
     BlockPuzzle::LegalUi* legal = legals[0];
     _scene.StepSeconds(0.6f);
     EXPECT_FALSE(view.GetGameObject()->IsActiveSelf());
-    EXPECT_TRUE(AdVisibilityBanManager::IsBanned(BraskAdType::Banner)) << "the banner stays away";
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(BraskAdType::Banner)) << "the banner stays away";
 
     legal->GetBackButton()->OnClick.Raise();
     EXPECT_TRUE(Settings().IsSettingsPopupOpened()) << "back to the settings";
