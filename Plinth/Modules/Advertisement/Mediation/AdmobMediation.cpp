@@ -10,6 +10,7 @@
 #include "Plinth/Modules/NativePopups/NativePopups.h"
 #include "platform/engine/Time.h"
 
+#include <optional>
 #include <utility>
 
 namespace Plinth::Modules::Advertisement::Mediation {
@@ -162,21 +163,31 @@ Engine::Routine AdmobMediation::CreateAdUnitsAsync(Api::AdsPermissions permissio
     }
 }
 
+namespace {
+
+/// Destroys the unit held for a format that is no longer allowed, or whose ad unit id is
+/// not the configured one any more; a unit let go here is replaced by the next creation.
+template <class Unit>
+void DropOutdated(std::shared_ptr<Unit>& unit, bool isAllowed, const std::optional<std::string>& configuredId) {
+    if (unit == nullptr) {
+        return;
+    }
+    if (!isAllowed) {
+        unit->DestroyAdUnit();
+    } else if (unit->GetAdUnitId() != configuredId.value_or(std::string())) {
+        unit->DestroyAdUnit();
+        unit = nullptr;
+    }
+}
+
+} // namespace
+
 Engine::Routine AdmobMediation::RecreateAdUnitsAsync(Api::AdsPermissions& applied) {
     const Api::AdsPermissions permissions = _permissionResolver ? _permissionResolver() : Api::AdsPermissions();
-    // A unit of a format no longer allowed is destroyed now; the inert one replaces it below.
-    if (!permissions.IsFooterAllowed && _footerBanner != nullptr) {
-        _footerBanner->DestroyAdUnit();
-    }
-    if (!permissions.IsMrecAllowed && _mediumRect != nullptr) {
-        _mediumRect->DestroyAdUnit();
-    }
-    if (!permissions.IsInterstitialAllowed && _interstitial != nullptr) {
-        _interstitial->DestroyAdUnit();
-    }
-    if (!permissions.IsRewardedAllowed && _rewardedVideo != nullptr) {
-        _rewardedVideo->DestroyAdUnit();
-    }
+    DropOutdated(_footerBanner, permissions.IsFooterAllowed, _config.BannerUnitId);
+    DropOutdated(_mediumRect, permissions.IsMrecAllowed, _config.MrecUnitId);
+    DropOutdated(_interstitial, permissions.IsInterstitialAllowed, _config.InterstitialId);
+    DropOutdated(_rewardedVideo, permissions.IsRewardedAllowed, _config.RewardedId);
     co_await CreateAdUnitsAsync(permissions);
     applied = permissions;
 }

@@ -80,6 +80,7 @@ public:
 
     Engine::Routine InitializeAsync() override;
     Engine::Routine CreateAdUnitsAsync(Api::AdsPermissions permissions) override;
+    void UpdateConfig(const AdsConfig& config) override { _config = config; }
     Engine::Routine RecreateAdUnitsAsync(Api::AdsPermissions& applied) override;
     void Cleanup() override;
     void OpenAdInspector() override;

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace Plinth::Modules::Advertisement {
+class AdsConfig;
+}
+
 namespace Plinth::Modules::Advertisement::Mediation::Api {
 
 class IAdsMediation {
@@ -40,8 +44,10 @@ public:
     virtual Engine::Routine InitializeAsync() = 0;
     /// Creates the units the permissions call for, one format a frame.
     virtual Engine::Routine CreateAdUnitsAsync(AdsPermissions permissions) = 0;
-    /// Re-reads the permissions, recreates the units whose kind changed and writes the
-    /// permissions it applied to `applied`.
+    /// The configuration the next recreation builds its units from.
+    virtual void UpdateConfig(const AdsConfig& config) = 0;
+    /// Re-reads the permissions, recreates the units whose kind or ad unit id changed and
+    /// writes the permissions it applied to `applied`.
     virtual Engine::Routine RecreateAdUnitsAsync(AdsPermissions& applied) = 0;
     /// Destroys every unit and drops the consent subscriptions.
     virtual void Cleanup() = 0;
