@@ -92,6 +92,10 @@ void Ads::Initialize(AppDeclinations::AppDeclinationManager* appDeclination,
         });
     }
 
+    // No banner over the terms: the footer waits until the player has accepted them.
+    if (!Consent::ConsentManager::AreTermsAccepted()) {
+        AdVisibilityBanManager::AddBan(BraskAdType::Banner, AdVisibilityBanManager::TermsAdVisibilityBan());
+    }
     _termsAccepted = Consent::ConsentManager::OnTermsAccepted().Subscribe(
         [] { AdVisibilityBanManager::RemoveBan(BraskAdType::Banner, AdVisibilityBanManager::TermsAdVisibilityBan()); });
 }
@@ -124,9 +128,6 @@ Engine::Routine Ads::SetupWithRetries() {
         pause = std::min(pause * 2.0, MaxSetupRetrySeconds);
     }
     _setupRunning = false;
-    if (std::exchange(_rebuildWanted, false)) {
-        RequestReinitialization();
-    }
 }
 
 Engine::Routine Ads::SetupMediationAsync() {
@@ -137,6 +138,8 @@ Engine::Routine Ads::SetupMediationAsync() {
         _adsConfig, _paidEventsSender.get(), [this] { ResetAudioSettings(); },
         [this] { return GetAdsPermissions(); });
     co_await _mediation->InitializeAsync();
+    // A configuration that came while the SDK was starting is the one the units are made from.
+    _mediation->UpdateConfig(_adsConfig);
     co_await _mediation->CreateAdUnitsAsync(GetAdsPermissions());
     SetupAds();
     FinalizeModule();
@@ -220,12 +223,13 @@ void Ads::ApplyConfig() {
 void Ads::ChangeOrientation() { RequestReinitialization(); }
 
 void Ads::RequestReinitialization() {
-    // One rebuild at a time, and none under a setup: the one asked for then runs after it.
-    if (_setupRunning || _rebuildRunning) {
-        _rebuildWanted = true;
+    // None under a setup (it makes its units from the configuration in force anyway), and
+    // one at a time: one asked for meanwhile runs after it.
+    if (_setupRunning || !_mediation || !_mediation->IsInitialized() || _status != ModuleStatus::Ready) {
         return;
     }
-    if (!_mediation || !_mediation->IsInitialized() || _status != ModuleStatus::Ready) {
+    if (_rebuildRunning) {
+        _rebuildWanted = true;
         return;
     }
     _rebuildRunning = true;

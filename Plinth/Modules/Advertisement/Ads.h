@@ -7,8 +7,9 @@
 // visibility bans. The status is Ready once the first setup has run through. A failed
 // setup (the SDK never answering in time included) is logged, sets Error and is tried
 // again after a growing pause on the real-time clock, each try with a fresh mediation.
-// A later configuration or an orientation change rebuilds the units from the
-// configuration in force, one rebuild at a time. Main thread.
+// Units are made from the configuration in force when they are made; a later configuration
+// or an orientation change rebuilds them, one rebuild at a time (none while a setup runs).
+// Main thread.
 #include "Plinth/Modules/Advertisement/Config/AdsConfig.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/IAdsMediation.h"
@@ -173,7 +174,7 @@ private:
     bool _setupStarted = false;
     bool _setupRunning = false;  ///< a setup, its retries included, has not ended
     bool _rebuildRunning = false;
-    bool _rebuildWanted = false; ///< asked for while a setup or rebuild was running
+    bool _rebuildWanted = false; ///< asked for while a rebuild was running
 };
 
 } // namespace Plinth::Modules::Advertisement
