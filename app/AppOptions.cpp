@@ -3,6 +3,7 @@
 #include "platform/engine/SystemLocale.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace App {
@@ -12,6 +13,16 @@ bool ParseInt(std::string_view text, int& out) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return false;
     }
     out = value;
@@ -119,6 +130,19 @@ ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                 options.AndroidApiLevel > 99) {
                 return Fail("--android-api needs an Android API level between 21 and 99, e.g. --android-api 33");
             }
+        } else if (arg == "--ads-fill") {
+            double rate = 0.0;
+            if (!value(v) || !ParseDouble(v, rate) || rate < 0.0 || rate > MaxAdsFillRate) {
+                return Fail("--ads-fill needs the share of ad loads that fill, from 0 to 1, e.g. --ads-fill 0.5");
+            }
+            options.AdsFillRate = rate;
+        } else if (arg == "--ads-latency") {
+            int latency = 0;
+            if (!value(v) || !ParseInt(v, latency) || latency < 0 || latency > MaxAdsLatencyMs) {
+                return Fail("--ads-latency needs milliseconds from 0 to " + std::to_string(MaxAdsLatencyMs) +
+                            ", e.g. --ads-latency 800");
+            }
+            options.AdsLatencyMs = latency;
         } else {
             return Fail("unknown option '" + std::string(arg) + "' (see --help)");
         }
@@ -163,6 +187,9 @@ std::string GetUsageText() {
            "  --android-api N       the Android API level the device reports (default 32; 33 and up ask for\n"
            "                        the notification permission)\n"
            "  --country XX          the country the device reports (two letters, e.g. US); default the locale's\n"
+           "  --ads-fill RATE       share of ad loads that fill, 0 to 1 (default 1, or ads_mediation.json's)\n"
+           "  --ads-latency MS      milliseconds from an ad load to its answer, 0 to 60000 (default 800, or\n"
+           "                        ads_mediation.json's)\n"
            "  -h, --help            this text\n";
 }
 

@@ -26,6 +26,8 @@ struct AppOptions {
     std::string RemoteConfigSource;     ///< a JSON file or an http(s) URL of remote values
     std::string Country;                ///< two upper-case letters the device reports as its country; empty: the locale's
     int AndroidApiLevel = 32;           ///< the Android API level the device reports; 33 and up ask for the notification permission
+    std::optional<double> AdsFillRate;  ///< share of ad loads that fill, 0..1; over ads_mediation.json's
+    std::optional<int> AdsLatencyMs;    ///< real time from an ad load to its answer; over ads_mediation.json's
     bool ShowHelp = false;
 };
 
@@ -40,6 +42,10 @@ struct ParseResult {
 ParseResult ParseAppOptions(const std::vector<std::string_view>& args,
                             const std::filesystem::path& defaultDataFolder,
                             const std::filesystem::path& defaultCacheFolder = {});
+
+/// The bounds of --ads-fill and --ads-latency (those of ads_mediation.json).
+inline constexpr double MaxAdsFillRate = 1.0;
+inline constexpr int MaxAdsLatencyMs = 60000;
 
 /// The text of --help.
 std::string GetUsageText();

@@ -14,6 +14,7 @@
 #include "platform/sdk/android/ActivityWindow.h"
 #include "platform/sdk/android/NotificationPermission.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
+#include "platform/sdk/mediation/MediationStandIn.h"
 #include "platform/sdk/notifications/MobileNotifications.h"
 #include "Plinth/Debug.h"
 #include "platform/engine/Application.h"
@@ -51,6 +52,21 @@ Engine::EngineContextDef MakeContextDef(const AppOptions& options, std::unique_p
 
 } // namespace
 
+void ApplyAdsMediationOptions(const AppOptions& options) {
+    if (!options.AdsFillRate && !options.AdsLatencyMs) {
+        return;
+    }
+    // Read first: the settings of the data folder start from its ads_mediation.json.
+    Mediation::MediationSettings settings = Mediation::MediationStandIn::GetSettings();
+    if (options.AdsFillRate) {
+        settings.FillRate = *options.AdsFillRate;
+    }
+    if (options.AdsLatencyMs) {
+        settings.LoadLatencyMs = *options.AdsLatencyMs;
+    }
+    Mediation::MediationStandIn::SetSettings(settings);
+}
+
 StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDevice> device) {
     // The pictures and the clips are made on worker threads while the engine and the
     // framework come up; the game scene waits for whatever is not ready when it loads.
@@ -62,6 +78,8 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
                                           ? options.RemoteConfigSource
                                           : Firebase::RemoteConfigSource::FromEnvironment().value_or(""));
     Engine::SystemLocale::SetRegionOverride(options.Country);
+    // Before the framework starts: the ads module's first loads already see them.
+    ApplyAdsMediationOptions(options);
     Plinth::Modules::OnlineTime::WorldTimeApiService::SetHost(
         Plinth::Modules::OnlineTime::WorldTimeApiService::HostFromEnvironment().value_or(""));
     // One Android version for the whole device: the permission rules and the window's flags.

@@ -31,6 +31,12 @@ private:
     std::unique_ptr<Engine::EngineContext> _context;
 };
 
+/// Hands --ads-fill and --ads-latency to the ad-mediation stand-in of the current data
+/// folder: they replace the fill rate and the load latency of its settings (those of
+/// ads_mediation.json, or the defaults), the rest of the file stays. Without either flag
+/// nothing changes. Main thread, with the engine context up.
+void ApplyAdsMediationOptions(const AppOptions& options);
+
 /// Runs the game with `options` until it quits; returns the process exit code.
 int RunGame(const AppOptions& options);
 

@@ -45,15 +45,20 @@ void StateManager::StartFooterBannerRoutine() {
 
 Engine::Routine StateManager::ShowFooterBannerWhenReady() {
     using Plinth::Modules::Advertisement::Ads;
-    // Polled once a frame: the wait holds up nothing else, however long the module takes.
-    co_await Engine::WaitWhile([] {
+    const std::function<bool()> isReady = _def.IsAdsModuleReady ? _def.IsAdsModuleReady : [] {
         const Ads* ads = Ads::UnsafeInstance();
-        return ads == nullptr || ads->GetStatus() != Plinth::ModuleStatus::Ready;
-    });
+        return ads != nullptr && ads->GetStatus() == Plinth::ModuleStatus::Ready;
+    };
+    // Polled once a frame: the wait holds up nothing else, however long the module takes.
+    co_await Engine::WaitWhile([isReady] { return !isReady(); });
     co_await Engine::EndOfFrame();
     _footerBannerWaiting = false;
-    // The footer unit comes with the ads mediation; until the module has one there is no
-    // banner to show.
+    // Wanted from now on: a ban (a screen open at this moment) only holds it back.
+    if (_def.ShowFooterBanner) {
+        _def.ShowFooterBanner();
+    } else if (auto* footer = Ads::Footer()) {
+        (void)footer->Show();
+    }
 }
 
 } // namespace BlockPuzzle

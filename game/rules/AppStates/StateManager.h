@@ -7,6 +7,7 @@
 #include "game/rules/AppStates/GameStateMachine.h"
 #include "platform/engine/Routine.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct StateManagerDef {
     /// ends the Consent state. Lives for the process; null: only terms accepted at launch
     /// pass the Consent state.
     Engine::Event<>* ConsentAcceptEvent = nullptr;
+    /// What the footer-banner routine asks of the ads module: whether it exists and is
+    /// Ready, and the footer's show. Empty: the module itself (tests give their own).
+    std::function<bool()> IsAdsModuleReady;
+    std::function<void()> ShowFooterBanner;
 };
 
 class StateManager final : public Plinth::SingletonComponent<StateManager> {
@@ -35,7 +40,8 @@ public:
     GameStateMachine& GetStateMachine() { return _stateMachine; }
     const StateManagerDef& GetDef() const { return _def; }
 
-    /// Starts the footer-banner routine on this object unless one is still waiting.
+    /// Starts the footer-banner routine on this object unless one is still waiting: once the
+    /// ads module is Ready, at the end of that frame, the footer banner is shown.
     void StartFooterBannerRoutine();
     /// Whether the footer-banner routine is waiting for the ads module (tests).
     bool IsFooterBannerRoutineWaiting() const { return _footerBannerWaiting; }

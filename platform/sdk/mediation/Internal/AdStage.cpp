@@ -202,6 +202,11 @@ bool AdStage::OpenFullScreen(const std::shared_ptr<AdObject>& ad) {
     _fullScreen.Countdown = Engine::Handle<Text>(countdown);
     _fullScreen.CloseClick = close->OnClick.Subscribe([this] { PressClose(); });
     _fullScreen.BodyClick = body->OnClick.Subscribe([this] { TapAd(static_cast<int>(_fullScreen.Ad->Format)); });
+    _fullScreen.BackKey = Engine::ModalDialogs::Open([self = Engine::Handle<AdStage>(this)] {
+        if (AdStage* stage = self.Get()) {
+            stage->OnBackKey();
+        }
+    });
     RefreshFullScreen();
     return true;
 }
@@ -259,6 +264,12 @@ bool AdStage::PressClose() {
     }
     CloseFullScreen(true);
     return true;
+}
+
+void AdStage::OnBackKey() {
+    if (_fullScreen.Ad && _fullScreen.Ad->Format == AdFormat::Interstitial) {
+        PressClose(); // refused while the close button is not there yet
+    }
 }
 
 void AdStage::CloseFullScreen(bool report) {

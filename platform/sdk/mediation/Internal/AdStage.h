@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/ModalDialogs.h"
 
 #include <chrono>
 #include <functional>
@@ -47,6 +48,10 @@ public:
     float GetFullScreenSeconds() const { return _fullScreen.Seconds; }
     bool IsCloseButtonShown() const;
     bool PressClose();
+    /// The back key while a full-screen ad is up, as on Android: it closes an interstitial
+    /// once its close button is there and leaves a rewarded video running. Either way the
+    /// press is the ad's: the game under it does not hear it.
+    void OnBackKey();
     bool TapAd(int format);
 
     /// Takes the ad off the screen without a callback (it was destroyed).
@@ -65,6 +70,7 @@ private:
         Engine::Handle<Engine::UI::Text> Countdown;
         Engine::Subscription CloseClick;
         Engine::Subscription BodyClick;
+        Engine::ModalDialogs::Registration BackKey; ///< holds the back key while on screen
     };
     struct Banner {
         std::shared_ptr<AdObject> Ad;

@@ -112,13 +112,15 @@ protected:
     // The app's scenes with test contents: the framework's initializer without modules, the
     // consent panel and screen as the app has them, an empty splash and a recorded session.
     void AddScenes(bool frameworkStartsAtOnce) {
-        Engine::SceneManager::AddScene("Preloader", 0, [frameworkStartsAtOnce] {
+        Engine::SceneManager::AddScene("Preloader", 0, [this, frameworkStartsAtOnce] {
             Plinth::PlinthInitializerDef def;
             def.InitializeOnAwake = frameworkStartsAtOnce;
             def.RegisterModules = [](Plinth::PlinthInitializer&) {};
             Engine::GameObject::Create("PlinthInitializer")->AddComponent<Plinth::PlinthInitializer>(std::move(def));
             StateManagerDef managerDef;
             managerDef.ConsentAcceptEvent = &UserAgreementScreenView::ClickAcceptEvent();
+            managerDef.IsAdsModuleReady = [this] { return _adsReady; };
+            managerDef.ShowFooterBanner = [this] { ++_footerShows; };
             Engine::GameObject::Create("StateManager")->AddComponent<StateManager>(managerDef);
         });
         Engine::SceneManager::AddScene("Consent", 1, [] {
@@ -167,6 +169,8 @@ protected:
 
     Testing::SessionLogCapture _log; // first: records the whole run
     BpTest::EngineTestContext _engine;
+    bool _adsReady = false; ///< what the footer-banner routine reads of the ads module
+    int _footerShows = 0;
     std::unique_ptr<Testing::SessionHarness> _session;
 };
 
@@ -349,6 +353,37 @@ TEST_F(AppPlayTest, ClosingTheSettingsReturnsToPlayWithTheRunningGameUntouched) 
     // The Play state listens again.
     game.OnSettingsPressed();
     EXPECT_EQ(CurrentState(), "BlockPuzzle.SettingsState");
+}
+
+// The footer banner is asked for at the end of the frame in which the ads module is Ready,
+// however long that takes, and again at each later entry into Play; a waiting routine is
+// not started twice.
+TEST_F(AppPlayTest, TheFooterBannerIsAskedForOnceTheAdsModuleIsReadyAndAtEachLaterEntryIntoPlay) {
+    StartPlaying(Testing::MakeGameInfo(RoomyRows, {Shape::A, Shape::CC, Shape::DDD}, 12));
+    ASSERT_EQ(CurrentState(), "BlockPuzzle.PlayState");
+    StateManager* manager = StateManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    _engine.StepSeconds(1.0f, 30);
+    EXPECT_TRUE(manager->IsFooterBannerRoutineWaiting());
+    EXPECT_EQ(_footerShows, 0);
+    GameController& game = _session->Game();
+    game.OnSettingsPressed();
+    _session->StepSeconds(0.6f);
+    _session->Canvas.SettingsScreen.Actions.OnClose(); // Play again, the routine still waiting
+    ASSERT_EQ(CurrentState(), "BlockPuzzle.PlayState");
+
+    _adsReady = true;
+    _engine.Step();
+    EXPECT_EQ(_footerShows, 1);
+    EXPECT_FALSE(manager->IsFooterBannerRoutineWaiting());
+    _engine.Step(5);
+    EXPECT_EQ(_footerShows, 1);
+
+    game.OnSettingsPressed();
+    _session->StepSeconds(0.6f);
+    _session->Canvas.SettingsScreen.Actions.OnClose();
+    _engine.Step(2);
+    EXPECT_EQ(_footerShows, 2);
 }
 
 TEST_F(AppPlayTest, ASettingsScreenThatDoesNotOpenLeavesThePlayerInTheRunningGame) {

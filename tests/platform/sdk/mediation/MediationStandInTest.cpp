@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/mediation/ZelkAdmobAds.h"
@@ -189,6 +190,63 @@ TEST_F(MediationStandInTest, ARewardedVideoEarnsItsRewardOnlyWhenWatchedToTheEnd
         expected.push_back("closed");
         EXPECT_EQ(_callback->Take(), expected) << "watched " << watched;
     }
+}
+
+// Stands for the game under the ad: counts the back presses it hears in its Update.
+class BackKeyListener final : public Engine::Component {
+public:
+    int Heard = 0;
+
+protected:
+    void Update() override { Heard += Engine::Input::GetKeyDown(Engine::Key::Escape) ? 1 : 0; }
+};
+
+// As on Android: the back key closes an interstitial only once its close button is up and
+// leaves a rewarded video running; while either is on screen the game under it hears no
+// press. With no ad up the press is the game's again.
+TEST_F(MediationStandInTest, TheBackKeyClosesAnInterstitialOnlyOnceItCanAndNeverARewardedVideo) {
+    auto* listener = Engine::GameObject::Create("Game")->AddComponent<BackKeyListener>();
+    auto pressBack = [&] {
+        _engine.Device().QueueKeyDown(Engine::Key::Escape);
+        Step(0.1f);
+        _engine.Device().QueueKeyUp(Engine::Key::Escape);
+        Step(0.1f);
+    };
+    Mediation::ZelkAdmobInterstitial interstitial("unit-i", _callback);
+    interstitial.Load();
+    Step(0.5f);
+    ASSERT_TRUE(interstitial.Show());
+    Step(0.1f);
+    _callback->Take();
+    pressBack(); // before the close button
+    EXPECT_TRUE(MediationStandIn::IsFullScreenAdShowing());
+    Step(0.5f, 4);
+    ASSERT_TRUE(MediationStandIn::IsCloseButtonShown());
+    pressBack();
+    EXPECT_FALSE(MediationStandIn::IsFullScreenAdShowing());
+    EXPECT_EQ(_callback->Take(), Calls{"closed"});
+    EXPECT_EQ(listener->Heard, 0);
+
+    Mediation::ZelkAdmobRewarded rewarded("unit-r", _callback);
+    rewarded.Load();
+    Step(0.5f);
+    ASSERT_TRUE(rewarded.Show());
+    Step(0.1f);
+    _callback->Take();
+    ASSERT_TRUE(MediationStandIn::IsCloseButtonShown());
+    pressBack();
+    EXPECT_TRUE(MediationStandIn::IsFullScreenAdShowing());
+    Step(1.0f, 5);
+    pressBack(); // also after the reward is earned
+    EXPECT_TRUE(MediationStandIn::IsFullScreenAdShowing());
+    EXPECT_TRUE(_callback->Take().empty());
+    EXPECT_EQ(listener->Heard, 0);
+    EXPECT_TRUE(MediationStandIn::PressClose());
+    EXPECT_TRUE(MediationStandIn::WaitIdle());
+    EXPECT_EQ(_callback->Take(), (Calls{"reward", "closed"}));
+
+    pressBack();
+    EXPECT_EQ(listener->Heard, 1);
 }
 
 TEST_F(MediationStandInTest, ACloseCanBeReportedTwiceAsSomeAdaptersDo) {
