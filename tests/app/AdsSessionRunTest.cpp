@@ -16,6 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/firebase/RemoteConfigSource.h"
 #include "platform/sdk/mediation/MediationStandIn.h"
@@ -132,6 +133,17 @@ TEST_F(AdsSessionRunTest, ARevivePaidWithAVideoThenAnInterstitialBeforeTheResult
     EXPECT_FALSE(MediationStandIn::IsBannerShown(AdFormat::Footer)) << "no banner under the result screen";
 
     game.GetContext().RunFrames(150); // the count-up and the buttons' delay
+    ASSERT_TRUE(MediationStandIn::IsBannerShown(AdFormat::Mrec)) << "the medium rectangle under the results";
+    Engine::GameObject* mrec = nullptr;
+    for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->GetGameObject()->GetName() == "MrecAd") {
+            mrec = button->GetGameObject();
+        }
+    }
+    ASSERT_NE(mrec, nullptr);
+    const Engine::Rect drawn = AppTest::ScreenRect(mrec);
+    EXPECT_GE(drawn.y, 0.0f) << "the whole medium rectangle is on screen";
+    EXPECT_LE(drawn.y + drawn.height, static_cast<float>(Engine::Screen::GetHeight()));
     BlockPuzzle::ResultScreenView* view = canvas->GetResultScreenView();
     ASSERT_NE(view, nullptr);
     view->PlayAgainButton.Get()->OnClick.Raise();

@@ -530,7 +530,11 @@ void CanvasViewController::ShowResultScreenMiddleRectBanner() {
     const int c = static_cast<int>(static_cast<float>(h) * 0.5f + screenHeight * 0.5f);
     const Engine::Vector2 size = ad->GetSizeInPixels();
     const int x = static_cast<int>(static_cast<float>(static_cast<int>(anchor->GetPosition().x)) - size.x * 0.5f);
-    const int y = static_cast<int>(size.y * 0.5f - static_cast<float>(c) + screenHeight);
+    int y = static_cast<int>(size.y * 0.5f - static_cast<float>(c) + screenHeight);
+    // y is the ad's top-left corner counted up from the bottom: where the result screen
+    // fills the whole height the formula puts the ad half under the screen's bottom edge,
+    // so it is lifted until all of it is on screen.
+    y = std::max(y, static_cast<int>(size.y));
     (void)ad->Show(x, y, false);
 }
 
