@@ -78,6 +78,7 @@ protected:
 TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
     Engine::ScopedLogMute mute;
     AppTest::AcceptTermsInAnEarlierLaunch(_folder, AppTest::LostGame());
+    AppTest::NoAdFills(_folder);
     App::StartedGame game(AppTest::ParseOptions(_folder, {"--headless", "--frames", "1"}));
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
@@ -91,7 +92,7 @@ TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
     view->PlayAgainButton.Get()->OnClick.Raise();
     ASSERT_TRUE(AppTest::RunUntil(game, [&] { return !canvas->IsGameResultScreenActive(); }, 120));
     game.GetContext().RunFrames(120);
-    // The ad client reports an interstitial on the event hub (no ad fills in a test run).
+    // The ad client reports an interstitial on the event hub (no ad fills in this run).
     Plinth::EventManager::Instance().OnImpressionInterstitial().Raise();
     Plinth::EventManager::Instance().OnCloseFullScreenBanner().Raise();
     game.GetContext().RunFrames(1);

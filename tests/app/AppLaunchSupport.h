@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,12 @@ inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder,
         EXPECT_TRUE(BlockPuzzle::SaveManager::Instance().SaveGame(*saved));
     }
     Engine::Application::NotifyQuitting();
+}
+
+/// Sets the data folder's ad mediation stand-in to fill no load, so no ad shows however
+/// slowly the frames go: the run's events do not depend on the time its ads take.
+inline void NoAdFills(const BpTest::TempFolder& folder) {
+    std::ofstream(folder.Path() / "ads_mediation.json") << R"({"fill_rate":0})";
 }
 
 /// A saved game of 40 points in which none of its three blocks fits: restored, it ends at once.

@@ -74,12 +74,16 @@ public:
         co_await Engine::NextFrame();
         applied = Resolver();
     }
-    void Cleanup() override { CleanedUp = true; }
+    void Cleanup() override {
+        if (CleanupCount != nullptr) {
+            ++*CleanupCount;
+        }
+    }
     void OpenAdInspector() override {}
 
     bool FailStart = false;
     bool Initialized = false;
-    bool CleanedUp = false;
+    int* CleanupCount = nullptr; ///< the fixture's; a replaced mediation is gone
     int Recreations = 0;
     std::vector<AdsPermissions> Created;
     std::vector<Ads::AdsConfig> ConfigsGiven;
@@ -99,6 +103,7 @@ protected:
         Ads::Ads::SetMediationFactory([this](const Ads::AdsConfig&, Ads::Common::PaidEventsSender*,
                                              std::function<void()>, std::function<AdsPermissions()> resolver) {
             auto mediation = std::make_unique<ScriptedMediation>(_failStarts > 0, std::move(resolver));
+            mediation->CleanupCount = &_cleanups;
             _failStarts = std::max(0, _failStarts - 1);
             _mediations.push_back(mediation.get());
             return mediation;
@@ -127,7 +132,8 @@ protected:
 
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote; // outlives the module listening to it
     BpTest::EngineTestContext _engine;
-    std::vector<ScriptedMediation*> _mediations; ///< owned by the module
+    std::vector<ScriptedMediation*> _mediations; ///< owned by the module; only the last is alive
+    int _cleanups = 0;
     int _failStarts = 0;
     Engine::ScopedLogMute _mute;
 };
@@ -169,7 +175,7 @@ TEST_F(AdsModuleTest, AFailedSetupIsAnErrorAndIsTriedAgainAfterADoublingRealTime
     _engine.AdvanceRealTime(std::chrono::milliseconds(5100));
     _engine.Step(2);
     ASSERT_EQ(_mediations.size(), 2u);
-    EXPECT_TRUE(_mediations[0]->CleanedUp) << "each try starts from a fresh mediation";
+    EXPECT_EQ(_cleanups, 1) << "each try starts from a fresh mediation";
 
     _engine.AdvanceRealTime(std::chrono::milliseconds(5100));
     _engine.Step(2);
