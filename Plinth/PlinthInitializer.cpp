@@ -488,7 +488,8 @@ void PlinthInitializer::AddFrameworkModules() {
                 .Initialize(AppDeclinationManager::Instance(), RemoteConfigSystem::Instance(),
                             CustomEvents::CustomEventLib::Instance(), Att::AttManager::Instance(), _plinthConfig);
         },
-        {}, {}, true);
+        // Its own status: Ready only once advertising is set up.
+        []() -> IModuleStatus* { return Advertisement::Ads::UnsafeInstance(); }, {}, true);
     AddModule<AiLogger::AiLogger>("AiLogger", &AiLogger::AiLogger::CreateInstance,
                                   [] { Need(AiLogger::AiLogger::Instance()).Initialize(); });
 }

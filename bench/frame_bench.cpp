@@ -42,6 +42,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/mediation/MediationStandIn.h"
+#include "platform/sdk/mediation/ZelkAdmobAds.h"
 #include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/sdl/SdlEventInjector.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
@@ -615,10 +617,27 @@ void BM_GameStartupToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_GameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One frame of the whole game scene (input, updates, tweens, particles, the draw list and
-// the draw on the offscreen surface) with 40 squares on the board and a block held over it.
+// the draw on the offscreen surface) with 40 squares on the board and a block held over it;
+// with Arg(1) the mediation stand-in's footer banner is drawn along the bottom as in play.
 void BM_GameSceneFrame(benchmark::State& state) {
     Engine::ScopedLogMute mute;
     GameSceneRun run;
+    std::unique_ptr<Mediation::ZelkAdmobFooter> footer;
+    if (state.range(0) == 1) {
+        Mediation::MediationSettings settings;
+        settings.LoadLatencyMs = 0;
+        Mediation::MediationStandIn::SetSettings(settings);
+        footer = std::make_unique<Mediation::ZelkAdmobFooter>();
+        footer->Initialize("bench-footer", nullptr, false);
+        footer->Load();
+        Mediation::MediationStandIn::WaitIdle();
+        footer->Show();
+        run.Step(2);
+        if (!Mediation::MediationStandIn::IsBannerShown(Mediation::AdFormat::Footer)) {
+            state.SkipWithError("the footer banner is not drawn");
+            return;
+        }
+    }
     run.Scene.Game.Get()->SetGameState(BusyGame());
     run.Step(3);
     BlockPuzzle::BlockView* block = run.Scene.Pool.Get()->GetBlockViews().at(1);
@@ -656,7 +675,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.counters["rss_MiB"] = StatusMiB("VmRSS");
     state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
 }
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // ---- the app's screens and popups -------------------------------------------------------
 
