@@ -167,12 +167,7 @@ void AdmobFastRewarded::HandleUserEarnedReward() { _mustReward = true; }
 void AdmobFastRewarded::HandleAdClosed() {
     const auto keepAlive = weak_from_this().lock();
     _finished = true;
-    // Taken, so the callbacks of this show run once however many closes come.
-    const RewardedAdCallbacks callbacks = std::exchange(_callbacks, {});
-    const bool mustReward = std::exchange(_mustReward, false);
-    Internal::InvokeGuarded(UnitName, "defaultOnCloseAction", _defaultOnCloseAction);
-    Internal::InvokeGuarded(UnitName, "OnAdClosed", callbacks.OnAdClosed, true);
-    Internal::RewardOrCancel(UnitName, callbacks, mustReward);
+    Internal::CloseRewarded(UnitName, _callbacks, _mustReward, _defaultOnCloseAction, true);
     Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Close);
 }
 

@@ -145,12 +145,7 @@ void AdmobRewarded::HandleAdOpening() {
 void AdmobRewarded::HandleUserEarnedReward() { _mustReward = true; }
 
 void AdmobRewarded::HandleAdClosed() {
-    // Taken, so the callbacks of this show run once however many closes the client reports.
-    const RewardedAdCallbacks callbacks = std::exchange(_callbacks, {});
-    const bool mustReward = std::exchange(_mustReward, false);
-    Internal::InvokeGuarded(UnitName, "defaultOnCloseAction", _defaultOnCloseAction);
-    Internal::InvokeGuarded(UnitName, "OnAdClosed", callbacks.OnAdClosed, false);
-    Internal::RewardOrCancel(UnitName, callbacks, mustReward);
+    Internal::CloseRewarded(UnitName, _callbacks, _mustReward, _defaultOnCloseAction, false);
     Load(); // nothing when a callback tore advertising down
     Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Close);
 }
