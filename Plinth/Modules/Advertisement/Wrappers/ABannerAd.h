@@ -7,6 +7,13 @@
 // Main thread only.
 #include "Plinth/Modules/Advertisement/Wrappers/IAdCanBeBanned.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+
+#include <string>
+
+namespace Plinth::Modules::Advertisement::Mediation::Api::AdUnits {
+class IBannerUnit;
+}
 
 namespace Plinth::Modules::Advertisement::Wrappers {
 
@@ -25,6 +32,8 @@ public:
     /// No ban holds for this format.
     bool IsAdUnitAllowedToBeShown() const;
     void ShowAdUnitIfItWantsToBeShown();
+    /// Clears the wish and hides the unit (OnAdHidden when it was visible).
+    void Hide();
     /// Stops listening to the ban registry.
     void Cleanup();
 
@@ -33,6 +42,24 @@ protected:
     void Initialize();
     /// Hides the unit without changing the wish.
     virtual void SoftHide() = 0;
+
+    // The steps both formats share, on the wrapper's current unit (null before the first
+    // setup). `format` names the ad in the error line of a throwing handler.
+
+    /// Show(): records the wish; when no ban holds and `unit` becomes visible, raises
+    /// `onShown` and answers true.
+    bool ShowUnit(Mediation::Api::AdUnits::IBannerUnit* unit, const Engine::Event<>& onShown, const char* format);
+    /// SoftHide(): hides `unit`, raising `onHidden` when it was visible.
+    static void SoftHideUnit(Mediation::Api::AdUnits::IBannerUnit* unit, const Engine::Event<>& onHidden,
+                             const char* format);
+    /// ShowOnTop() and ShowOnBottom(): moves `unit` to that edge, then Show().
+    bool ShowUnitOnEdge(Mediation::Api::AdUnits::IBannerUnit* unit, bool onTop);
+
+    /// The unit getters: empty, zero or false without a unit.
+    static std::string GetUnitAdUnitId(const Mediation::Api::AdUnits::IBannerUnit* unit);
+    static Engine::Vector2 GetUnitSizeInPixels(const Mediation::Api::AdUnits::IBannerUnit* unit);
+    static Engine::Vector2 GetUnitSizeInDp(const Mediation::Api::AdUnits::IBannerUnit* unit);
+    static bool IsUnitLoaded(const Mediation::Api::AdUnits::IBannerUnit* unit);
 
     bool UnitWantsToBeShown = false;
 

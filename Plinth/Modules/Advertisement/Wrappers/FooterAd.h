@@ -32,8 +32,6 @@ public:
     bool Show() override;
     bool ShowOnTop();
     bool ShowOnBottom();
-    /// Clears the wish and hides the unit (OnAdHidden when it was visible).
-    void Hide();
 
 protected:
     void SoftHide() override;

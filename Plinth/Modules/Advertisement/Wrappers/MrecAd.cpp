@@ -1,7 +1,6 @@
 #include "Plinth/Modules/Advertisement/Wrappers/MrecAd.h"
 
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
-#include "Plinth/Modules/Advertisement/Wrappers/Internal/Guarded.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
@@ -35,30 +34,20 @@ int ToPixel(float value) {
 
 } // namespace
 
-std::string MrecAd::GetAdUnitId() const { return _mrecUnit ? _mrecUnit->GetAdUnitId() : std::string(); }
+std::string MrecAd::GetAdUnitId() const { return GetUnitAdUnitId(_mrecUnit.get()); }
 
-Engine::Vector2 MrecAd::GetSizeInPixels() const { return _mrecUnit ? _mrecUnit->GetAdSizeInPixels() : Engine::Vector2{}; }
+Engine::Vector2 MrecAd::GetSizeInPixels() const { return GetUnitSizeInPixels(_mrecUnit.get()); }
 
-Engine::Vector2 MrecAd::GetSizeInDp() const { return _mrecUnit ? _mrecUnit->GetAdSizeInDp() : Engine::Vector2{}; }
+Engine::Vector2 MrecAd::GetSizeInDp() const { return GetUnitSizeInDp(_mrecUnit.get()); }
 
-bool MrecAd::IsAvailable() const { return _mrecUnit && _mrecUnit->IsLoaded(); }
+bool MrecAd::IsAvailable() const { return IsUnitLoaded(_mrecUnit.get()); }
 
 void MrecAd::Initialize(std::shared_ptr<Mediation::Api::AdUnits::IMrecUnit> mrec) {
     _mrecUnit = std::move(mrec);
     ABannerAd::Initialize();
 }
 
-bool MrecAd::Show() {
-    UnitWantsToBeShown = true;
-    if (!IsAdUnitAllowedToBeShown()) {
-        return false; // comes up by itself when the last ban is lifted
-    }
-    if (!_mrecUnit || !_mrecUnit->SetVisibility(true)) {
-        return false;
-    }
-    Internal::RaiseGuarded(OnAdShown, "OnAdShown", Format);
-    return true;
-}
+bool MrecAd::Show() { return ShowUnit(_mrecUnit.get(), OnAdShown, Format); }
 
 bool MrecAd::Show(const Engine::UI::RectTransform* placeholder, bool isCanvasOverlay) {
     if (!IsAvailable() || placeholder == nullptr) {
@@ -91,29 +80,10 @@ bool MrecAd::Show(int x, int y, bool shouldTransposePivotToTopLeft) {
     return Show();
 }
 
-bool MrecAd::ShowOnTop() {
-    if (_mrecUnit) {
-        _mrecUnit->SetPositionToTop();
-    }
-    return Show();
-}
+bool MrecAd::ShowOnTop() { return ShowUnitOnEdge(_mrecUnit.get(), true); }
 
-bool MrecAd::ShowOnBottom() {
-    if (_mrecUnit) {
-        _mrecUnit->SetPositionToBottom();
-    }
-    return Show();
-}
+bool MrecAd::ShowOnBottom() { return ShowUnitOnEdge(_mrecUnit.get(), false); }
 
-void MrecAd::Hide() {
-    UnitWantsToBeShown = false;
-    SoftHide();
-}
-
-void MrecAd::SoftHide() {
-    if (_mrecUnit && _mrecUnit->SetVisibility(false)) {
-        Internal::RaiseGuarded(OnAdHidden, "OnAdHidden", Format);
-    }
-}
+void MrecAd::SoftHide() { SoftHideUnit(_mrecUnit.get(), OnAdHidden, Format); }
 
 } // namespace Plinth::Modules::Advertisement::Wrappers

@@ -40,7 +40,6 @@ public:
     bool Show(int x, int y, bool shouldTransposePivotToTopLeft);
     bool ShowOnTop();
     bool ShowOnBottom();
-    void Hide();
 
 protected:
     void SoftHide() override;

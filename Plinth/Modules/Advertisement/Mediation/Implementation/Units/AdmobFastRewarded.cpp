@@ -2,6 +2,7 @@
 
 #include "Plinth/Debug.h"
 #include "Plinth/EventManager.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenSteps.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/GuardedCall.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/RewardedSteps.h"
 #include "Plinth/Modules/AnalyticsSystem/Analytics.h"
@@ -36,16 +37,14 @@ AdmobFastRewarded::AdmobFastRewarded(ClientCreator clientCreator, Common::PaidEv
 
 AdmobFastRewarded::~AdmobFastRewarded() {
     _timeoutTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
 }
 
-std::string AdmobFastRewarded::GetAdUnitId() const { return _client ? _client->GetAdUnitId() : std::string(); }
+std::string AdmobFastRewarded::GetAdUnitId() const { return _client.GetAdUnitId(); }
 
-bool AdmobFastRewarded::IsLoaded() const { return _client && _client->IsLoaded(); }
+bool AdmobFastRewarded::IsLoaded() const { return _client.IsLoaded(); }
 
-std::string AdmobFastRewarded::GetMediationAdapterClassName() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
-}
+std::string AdmobFastRewarded::GetMediationAdapterClassName() const { return _client.GetMediationAdapterClassName(); }
 
 void AdmobFastRewarded::DestroyAdUnit() {
     if (_destroyed) {
@@ -53,7 +52,7 @@ void AdmobFastRewarded::DestroyAdUnit() {
     }
     _destroyed = true;
     _timeoutTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
     _callbacks = {};
 }
 
@@ -68,7 +67,7 @@ bool AdmobFastRewarded::Show(const RewardedAdCallbacks& rewardedAdCallbacks) {
     } else {
         Debug::Log("AdmobFastRewarded: SHOW");
         _mustReward = false;
-        _client->Show();
+        _client.Get()->Show();
     }
     return true;
 }
@@ -90,38 +89,19 @@ void AdmobFastRewarded::Load() {
     if (_destroyed) {
         return;
     }
-    ReleaseClient();
-    _client = _clientCreator ? _clientCreator() : nullptr;
-    if (!_client) {
-        Debug::LogError("AdmobFastRewarded: no ad client could be made; nothing is requested");
+    auto* client = _client.Renew(_clientCreator, UnitName);
+    if (client == nullptr) {
         _finished = true;
         ReportFailure(FastRewardedFailureCause::Other, {});
         return;
     }
-    auto& client = *_client;
-    _subscriptions.push_back(client.OnAdLoaded.Subscribe([this] { HandleAdLoaded(); }));
-    _subscriptions.push_back(
-        client.OnAdFailedToLoad.Subscribe([this](const std::string& error) { HandleAdFailedToLoad(error); }));
-    _subscriptions.push_back(
-        client.OnAdFailedToShow.Subscribe([this](const std::string& error) { HandleAdFailedToShow(error); }));
-    _subscriptions.push_back(client.OnAdOpening.Subscribe([this] { HandleAdOpening(); }));
-    _subscriptions.push_back(client.OnUserEarnedReward.Subscribe([this] { HandleUserEarnedReward(); }));
-    _subscriptions.push_back(client.OnAdClosed.Subscribe([this] { HandleAdClosed(); }));
-    _subscriptions.push_back(client.OnPaidEvent.Subscribe(
-        [this](std::int64_t valueMicros, const std::string& currency) { HandlePaidEvent(valueMicros, currency); }));
-    _subscriptions.push_back(client.OnAdClicked.Subscribe([this] { HandleAdClicked(); }));
-    _subscriptions.push_back(client.OnAdImpressionRecorded.Subscribe([this] { HandleImpressionRecorded(); }));
+    _client.SubscribeShared(*this);
+    _client.Keep(
+        client->OnAdFailedToShow.Subscribe([this](const std::string& error) { HandleAdFailedToShow(error); }));
+    _client.Keep(client->OnUserEarnedReward.Subscribe([this] { HandleUserEarnedReward(); }));
     _timedOut = false;
     _timeoutTimer.Start();
-    client.LoadAd();
-}
-
-void AdmobFastRewarded::ReleaseClient() {
-    _subscriptions.clear();
-    if (_client) {
-        _client->Destroy();
-        _retiredClient = std::move(_client);
-    }
+    client->LoadAd();
 }
 
 void AdmobFastRewarded::ReportFailure(FastRewardedFailureCause cause, const std::string& error) {
@@ -152,12 +132,12 @@ void AdmobFastRewarded::HandleAdLoaded() {
         return;
     }
     EventManager::Instance().EmitRewardedVideoReady();
-    if (_destroyed || !_client) {
+    if (_destroyed || _client.Get() == nullptr) {
         return;
     }
     Debug::Log("AdmobFastRewarded: SHOW");
     _mustReward = false;
-    _client->Show();
+    _client.Get()->Show();
 }
 
 void AdmobFastRewarded::HandleAdFailedToLoad(const std::string& error) {
@@ -187,12 +167,7 @@ void AdmobFastRewarded::HandleUserEarnedReward() { _mustReward = true; }
 void AdmobFastRewarded::HandleAdClosed() {
     const auto keepAlive = weak_from_this().lock();
     _finished = true;
-    // Taken, so the callbacks of this show run once however many closes come.
-    const RewardedAdCallbacks callbacks = std::exchange(_callbacks, {});
-    const bool mustReward = std::exchange(_mustReward, false);
-    Internal::InvokeGuarded(UnitName, "defaultOnCloseAction", _defaultOnCloseAction);
-    Internal::InvokeGuarded(UnitName, "OnAdClosed", callbacks.OnAdClosed, true);
-    Internal::RewardOrCancel(UnitName, callbacks, mustReward);
+    Internal::CloseRewarded(UnitName, _callbacks, _mustReward, _defaultOnCloseAction, true);
     Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Close);
 }
 
@@ -202,13 +177,11 @@ void AdmobFastRewarded::HandlePaidEvent(std::int64_t valueMicros, const std::str
 }
 
 void AdmobFastRewarded::HandleImpressionRecorded() {
-    Debug::Log("AdmobFastRewarded: Ad Impression Recorded.");
-    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Impression);
+    Internal::ReportImpressionRecorded(UnitName, AdvertisementType::FastRewarded);
 }
 
 void AdmobFastRewarded::HandleAdClicked() {
-    Debug::Log("AdmobFastRewarded: Ad Clicked.");
-    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Click);
+    Internal::ReportAdClicked(UnitName, AdvertisementType::FastRewarded);
 }
 
 } // namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units

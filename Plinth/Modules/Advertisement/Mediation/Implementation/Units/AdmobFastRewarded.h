@@ -12,14 +12,13 @@
 // Main thread only.
 #include "Plinth/Modules/Advertisement/Clients/IAdmobClients.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenClient.h"
 #include "Plinth/Modules/Advertisement/Timer/AdTimer.h"
-#include "platform/engine/Event.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Plinth::Modules::Advertisement::Common {
 class PaidEventsSender;
@@ -65,7 +64,8 @@ public:
     const Common::AdTimer& GetTimeoutTimer() const { return _timeoutTimer; }
 
 private:
-    void ReleaseClient();
+    friend class Internal::FullScreenClient<Api::Clients::IAdmobRewardedClient>;
+
     void ReportFailure(Api::AdUnits::FastRewardedFailureCause cause, const std::string& error);
 
     void HandleTimeout();
@@ -80,9 +80,7 @@ private:
     void HandleAdClicked();
 
     bool _hasExpired = false;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _client;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _retiredClient; ///< see AdmobInterstitial
-    std::vector<Engine::Subscription> _subscriptions;
+    Internal::FullScreenClient<Api::Clients::IAdmobRewardedClient> _client;
     ClientCreator _clientCreator;
     Common::PaidEventsSender* _paidEventsSender;
     Common::AdTimer _timeoutTimer;

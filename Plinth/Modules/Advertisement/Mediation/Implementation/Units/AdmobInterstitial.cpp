@@ -5,7 +5,6 @@
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/GuardedCall.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
 #include "Plinth/Modules/AnalyticsSystem/Analytics.h"
-#include "Plinth/Time/DateTime.h"
 
 #include <utility>
 
@@ -34,16 +33,14 @@ AdmobInterstitial::AdmobInterstitial(ClientCreator clientCreator, Common::PaidEv
 
 AdmobInterstitial::~AdmobInterstitial() {
     _tryAgainTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
 }
 
-std::string AdmobInterstitial::GetAdUnitId() const { return _client ? _client->GetAdUnitId() : std::string(); }
+std::string AdmobInterstitial::GetAdUnitId() const { return _client.GetAdUnitId(); }
 
-bool AdmobInterstitial::IsLoaded() const { return _client && _client->IsLoaded(); }
+bool AdmobInterstitial::IsLoaded() const { return _client.IsLoaded(); }
 
-std::string AdmobInterstitial::GetLatestAdResponseInfo() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
-}
+std::string AdmobInterstitial::GetLatestAdResponseInfo() const { return _client.GetMediationAdapterClassName(); }
 
 void AdmobInterstitial::DestroyAdUnit() {
     if (_destroyed) {
@@ -51,7 +48,7 @@ void AdmobInterstitial::DestroyAdUnit() {
     }
     _destroyed = true;
     _tryAgainTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
     _onCloseInterstitial = nullptr;
 }
 
@@ -65,7 +62,7 @@ bool AdmobInterstitial::Show(std::function<void()> onCloseInterstitial) {
         return false;
     }
     Debug::Log("AdmobInterstitial: SHOW");
-    _client->Show();
+    _client.Get()->Show();
     return true;
 }
 
@@ -74,50 +71,21 @@ void AdmobInterstitial::Load() {
         return;
     }
     _tryAgainTimer.Stop();
-    ReleaseClient();
-    _client = _clientCreator ? _clientCreator() : nullptr;
-    if (!_client) {
-        Debug::LogError("AdmobInterstitial: no ad client could be made; nothing is requested");
+    auto* client = _client.Renew(_clientCreator, UnitName);
+    if (client == nullptr) {
         return;
     }
-    auto& client = *_client;
-    _subscriptions.push_back(client.OnAdLoaded.Subscribe([this] { HandleAdLoaded(); }));
-    _subscriptions.push_back(
-        client.OnAdFailedToLoad.Subscribe([this](const std::string& error) { HandleAdFailedToLoad(error); }));
-    _subscriptions.push_back(client.OnAdOpening.Subscribe([this] { HandleAdOpening(); }));
-    _subscriptions.push_back(client.OnAdClosed.Subscribe([this] { HandleAdClosed(); }));
-    _subscriptions.push_back(client.OnPaidEvent.Subscribe(
-        [this](std::int64_t valueMicros, const std::string& currency) { HandlePaidEvent(valueMicros, currency); }));
-    _subscriptions.push_back(client.OnAdClicked.Subscribe([this] { HandleAdClicked(); }));
-    _subscriptions.push_back(client.OnAdImpressionRecorded.Subscribe([this] { HandleImpressionRecorded(); }));
-    client.LoadAd();
-    SetState(LoadingState::Requested);
-}
-
-void AdmobInterstitial::ReleaseClient() {
-    _subscriptions.clear();
-    if (_client) {
-        _client->Destroy();
-        _retiredClient = std::move(_client);
-    }
-}
-
-void AdmobInterstitial::SetState(LoadingState state) {
-    _loadingState = state;
-    _lastTimesMap[state] = Time::DateTime::Now();
+    _client.SubscribeShared(*this);
+    client->LoadAd();
+    _loading.Set(LoadingState::Requested);
 }
 
 void AdmobInterstitial::HandleAdLoaded() {
-    Debug::Log("AdmobInterstitial: RECEIVED (" + GetLatestAdResponseInfo() + ")");
-    SetState(LoadingState::Loaded);
-    _tryAgainTimer.Stop();
+    Internal::RecordAdLoaded(UnitName, GetLatestAdResponseInfo(), _loading, _tryAgainTimer);
 }
 
 void AdmobInterstitial::HandleAdFailedToLoad(const std::string& error) {
-    Debug::LogFormat("AdmobInterstitial: NO FILL ({0}). Try again in {1}s", error,
-                     _tryAgainTimer.GetDurationInSeconds());
-    SetState(LoadingState::Failed);
-    _tryAgainTimer.Start();
+    Internal::RecordNoFill(UnitName, error, _loading, _tryAgainTimer);
 }
 
 void AdmobInterstitial::HandleAdOpening() {
@@ -151,13 +119,11 @@ void AdmobInterstitial::HandlePaidEvent(std::int64_t valueMicros, const std::str
 }
 
 void AdmobInterstitial::HandleImpressionRecorded() {
-    Debug::Log("AdmobInterstitial: Ad Impression Recorded.");
-    Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Impression);
+    Internal::ReportImpressionRecorded(UnitName, AdvertisementType::Interstitial);
 }
 
 void AdmobInterstitial::HandleAdClicked() {
-    Debug::Log("AdmobInterstitial: Ad Clicked.");
-    Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Click);
+    Internal::ReportAdClicked(UnitName, AdvertisementType::Interstitial);
 }
 
 } // namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units

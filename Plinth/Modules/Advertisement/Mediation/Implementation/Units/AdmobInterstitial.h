@@ -10,14 +10,14 @@
 #include "Plinth/Modules/Advertisement/Clients/IAdmobClients.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/LoadingState.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenClient.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenSteps.h"
 #include "Plinth/Modules/Advertisement/Timer/AdTimer.h"
-#include "platform/engine/Event.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Plinth::Modules::Advertisement::Common {
 class PaidEventsSender;
@@ -45,8 +45,8 @@ public:
     std::string GetLatestAdResponseInfo() const override;
     bool Show(std::function<void()> onCloseInterstitial) override;
 
-    Api::LoadingState GetLoadingState() const override { return _loadingState; }
-    const Api::LoadingStateTimes& GetLastTimesMap() const override { return _lastTimesMap; }
+    Api::LoadingState GetLoadingState() const override { return _loading.state; }
+    const Api::LoadingStateTimes& GetLastTimesMap() const override { return _loading.times; }
 
     /// Drops the current client and requests an ad with a new one. Also the retry and the
     /// mediation's test-mode reload. Nothing once destroyed.
@@ -55,8 +55,7 @@ public:
     const Common::AdTimer& GetTryAgainTimer() const { return _tryAgainTimer; }
 
 private:
-    void ReleaseClient();
-    void SetState(Api::LoadingState state);
+    friend class Internal::FullScreenClient<Api::Clients::IAdmobInterstitialClient>;
 
     void HandleAdLoaded();
     void HandleAdFailedToLoad(const std::string& error);
@@ -66,13 +65,8 @@ private:
     void HandleImpressionRecorded();
     void HandleAdClicked();
 
-    Api::LoadingState _loadingState = Api::LoadingState::None;
-    Api::LoadingStateTimes _lastTimesMap = Api::MakeLoadingStateTimes();
-    std::unique_ptr<Api::Clients::IAdmobInterstitialClient> _client;
-    // The client last dropped, kept until the next request: it may be the one whose event
-    // is being raised when the unit reloads from its close.
-    std::unique_ptr<Api::Clients::IAdmobInterstitialClient> _retiredClient;
-    std::vector<Engine::Subscription> _subscriptions;
+    Internal::LoadingRecord _loading;
+    Internal::FullScreenClient<Api::Clients::IAdmobInterstitialClient> _client;
     ClientCreator _clientCreator;
     Common::PaidEventsSender* _paidEventsSender;
     Common::AdTimer _tryAgainTimer;

@@ -6,7 +6,6 @@
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/GuardedCall.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/RewardedSteps.h"
 #include "Plinth/Modules/AnalyticsSystem/Analytics.h"
-#include "Plinth/Time/DateTime.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,20 +37,18 @@ AdmobRewarded::AdmobRewarded(ClientCreator clientCreator, ClientCreator fastClie
 
 AdmobRewarded::~AdmobRewarded() {
     _tryAgainTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
     // Pending on-demand requests end with their creator: nothing of theirs runs later.
     for (const auto& unit : std::exchange(_fastUnits, {})) {
         unit->DestroyAdUnit();
     }
 }
 
-std::string AdmobRewarded::GetAdUnitId() const { return _client ? _client->GetAdUnitId() : std::string(); }
+std::string AdmobRewarded::GetAdUnitId() const { return _client.GetAdUnitId(); }
 
-bool AdmobRewarded::IsLoaded() const { return _client && _client->IsLoaded(); }
+bool AdmobRewarded::IsLoaded() const { return _client.IsLoaded(); }
 
-std::string AdmobRewarded::GetMediationAdapterClassName() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
-}
+std::string AdmobRewarded::GetMediationAdapterClassName() const { return _client.GetMediationAdapterClassName(); }
 
 void AdmobRewarded::DestroyAdUnit() {
     if (_destroyed) {
@@ -59,7 +56,7 @@ void AdmobRewarded::DestroyAdUnit() {
     }
     _destroyed = true;
     _tryAgainTimer.DestroyTimer();
-    ReleaseClient();
+    _client.Release();
     _callbacks = {};
     for (const auto& unit : std::exchange(_fastUnits, {})) {
         unit->DestroyAdUnit();
@@ -74,7 +71,7 @@ bool AdmobRewarded::Show(const RewardedAdCallbacks& rewardedAdCallbacks) {
         _callbacks = rewardedAdCallbacks;
         Debug::Log("AdmobRewarded: SHOW");
         _mustReward = false;
-        _client->Show();
+        _client.Get()->Show();
         return true;
     }
     return ShowFastRewarded(rewardedAdCallbacks);
@@ -119,51 +116,23 @@ void AdmobRewarded::Load() {
         return;
     }
     _tryAgainTimer.Stop();
-    ReleaseClient();
-    _client = _clientCreator ? _clientCreator() : nullptr;
-    if (!_client) {
-        Debug::LogError("AdmobRewarded: no ad client could be made; nothing is requested");
+    auto* client = _client.Renew(_clientCreator, UnitName);
+    if (client == nullptr) {
         return;
     }
-    auto& client = *_client;
-    _subscriptions.push_back(client.OnAdLoaded.Subscribe([this] { HandleAdLoaded(); }));
-    _subscriptions.push_back(
-        client.OnAdFailedToLoad.Subscribe([this](const std::string& error) { HandleAdFailedToLoad(error); }));
-    _subscriptions.push_back(client.OnAdOpening.Subscribe([this] { HandleAdOpening(); }));
-    _subscriptions.push_back(client.OnUserEarnedReward.Subscribe([this] { HandleUserEarnedReward(); }));
-    _subscriptions.push_back(client.OnAdClosed.Subscribe([this] { HandleAdClosed(); }));
-    _subscriptions.push_back(client.OnPaidEvent.Subscribe(
-        [this](std::int64_t valueMicros, const std::string& currency) { HandlePaidEvent(valueMicros, currency); }));
-    _subscriptions.push_back(client.OnAdClicked.Subscribe([this] { HandleAdClicked(); }));
-    _subscriptions.push_back(client.OnAdImpressionRecorded.Subscribe([this] { HandleImpressionRecorded(); }));
-    client.LoadAd();
-    SetState(LoadingState::Requested);
-}
-
-void AdmobRewarded::ReleaseClient() {
-    _subscriptions.clear();
-    if (_client) {
-        _client->Destroy();
-        _retiredClient = std::move(_client);
-    }
-}
-
-void AdmobRewarded::SetState(LoadingState state) {
-    _loadingState = state;
-    _lastTimesMap[state] = Time::DateTime::Now();
+    _client.SubscribeShared(*this);
+    _client.Keep(client->OnUserEarnedReward.Subscribe([this] { HandleUserEarnedReward(); }));
+    client->LoadAd();
+    _loading.Set(LoadingState::Requested);
 }
 
 void AdmobRewarded::HandleAdLoaded() {
-    Debug::Log("AdmobRewarded: RECEIVED (" + GetMediationAdapterClassName() + ")");
-    SetState(LoadingState::Loaded);
-    _tryAgainTimer.Stop();
+    Internal::RecordAdLoaded(UnitName, GetMediationAdapterClassName(), _loading, _tryAgainTimer);
     EventManager::Instance().EmitRewardedVideoReady();
 }
 
 void AdmobRewarded::HandleAdFailedToLoad(const std::string& error) {
-    Debug::LogFormat("AdmobRewarded: NO FILL ({0}). Try again in {1}s", error, _tryAgainTimer.GetDurationInSeconds());
-    SetState(LoadingState::Failed);
-    _tryAgainTimer.Start();
+    Internal::RecordNoFill(UnitName, error, _loading, _tryAgainTimer);
 }
 
 void AdmobRewarded::HandleAdOpening() {
@@ -176,12 +145,7 @@ void AdmobRewarded::HandleAdOpening() {
 void AdmobRewarded::HandleUserEarnedReward() { _mustReward = true; }
 
 void AdmobRewarded::HandleAdClosed() {
-    // Taken, so the callbacks of this show run once however many closes the client reports.
-    const RewardedAdCallbacks callbacks = std::exchange(_callbacks, {});
-    const bool mustReward = std::exchange(_mustReward, false);
-    Internal::InvokeGuarded(UnitName, "defaultOnCloseAction", _defaultOnCloseAction);
-    Internal::InvokeGuarded(UnitName, "OnAdClosed", callbacks.OnAdClosed, false);
-    Internal::RewardOrCancel(UnitName, callbacks, mustReward);
+    Internal::CloseRewarded(UnitName, _callbacks, _mustReward, _defaultOnCloseAction, false);
     Load(); // nothing when a callback tore advertising down
     Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Close);
 }
@@ -192,13 +156,11 @@ void AdmobRewarded::HandlePaidEvent(std::int64_t valueMicros, const std::string&
 }
 
 void AdmobRewarded::HandleImpressionRecorded() {
-    Debug::Log("AdmobRewarded: Ad Impression Recorded.");
-    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Impression);
+    Internal::ReportImpressionRecorded(UnitName, AdvertisementType::Rewarded);
 }
 
 void AdmobRewarded::HandleAdClicked() {
-    Debug::Log("AdmobRewarded: Ad Clicked.");
-    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Click);
+    Internal::ReportAdClicked(UnitName, AdvertisementType::Rewarded);
 }
 
 } // namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units

@@ -12,8 +12,9 @@
 #include "Plinth/Modules/Advertisement/Clients/IAdmobClients.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/LoadingState.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenClient.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/FullScreenSteps.h"
 #include "Plinth/Modules/Advertisement/Timer/AdTimer.h"
-#include "platform/engine/Event.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,8 +54,8 @@ public:
     /// there is a fast-client factory. False when neither, or once destroyed.
     bool Show(const Api::AdUnits::RewardedAdCallbacks& rewardedAdCallbacks) override;
 
-    Api::LoadingState GetLoadingState() const override { return _loadingState; }
-    const Api::LoadingStateTimes& GetLastTimesMap() const override { return _lastTimesMap; }
+    Api::LoadingState GetLoadingState() const override { return _loading.state; }
+    const Api::LoadingStateTimes& GetLastTimesMap() const override { return _loading.times; }
 
     /// Drops the current client and requests an ad with a new one. Also the retry and the
     /// mediation's test-mode reload. Nothing once destroyed.
@@ -68,8 +69,8 @@ public:
     const Common::AdTimer& GetTryAgainTimer() const { return _tryAgainTimer; }
 
 private:
-    void ReleaseClient();
-    void SetState(Api::LoadingState state);
+    friend class Internal::FullScreenClient<Api::Clients::IAdmobRewardedClient>;
+
     void PruneFastUnits();
 
     void HandleAdLoaded();
@@ -81,11 +82,8 @@ private:
     void HandleImpressionRecorded();
     void HandleAdClicked();
 
-    Api::LoadingState _loadingState = Api::LoadingState::None;
-    Api::LoadingStateTimes _lastTimesMap = Api::MakeLoadingStateTimes();
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _client;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _retiredClient; ///< see AdmobInterstitial
-    std::vector<Engine::Subscription> _subscriptions;
+    Internal::LoadingRecord _loading;
+    Internal::FullScreenClient<Api::Clients::IAdmobRewardedClient> _client;
     ClientCreator _clientCreator;
     ClientCreator _fastClientCreator;
     Common::PaidEventsSender* _paidEventsSender;

@@ -5,7 +5,18 @@
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Internal/GuardedCall.h"
 #include "Plinth/Modules/Advertisement/Revenue/PaidEventsSender.h"
 
+#include <utility>
+
 namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units::Internal {
+
+void CloseRewarded(const char* unitName, Api::AdUnits::RewardedAdCallbacks& callbacks, bool& mustReward,
+                   const std::function<void()>& defaultOnCloseAction, bool isFastRewarded) {
+    const Api::AdUnits::RewardedAdCallbacks taken = std::exchange(callbacks, {});
+    const bool rewarded = std::exchange(mustReward, false);
+    InvokeGuarded(unitName, "defaultOnCloseAction", defaultOnCloseAction);
+    InvokeGuarded(unitName, "OnAdClosed", taken.OnAdClosed, isFastRewarded);
+    RewardOrCancel(unitName, taken, rewarded);
+}
 
 void RewardOrCancel(const char* unitName, const Api::AdUnits::RewardedAdCallbacks& callbacks, bool mustReward) {
     if (mustReward) {

@@ -4,6 +4,7 @@
 #include "Plinth/Modules/Advertisement/Mediation/Api/AdUnits/IAdUnits.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Plinth::Modules::Advertisement::Common {
@@ -11,6 +12,13 @@ class PaidEventsSender;
 }
 
 namespace Plinth::Modules::Advertisement::Mediation::Implementation::Units::Internal {
+
+/// The close of a shown ad: takes the show's callbacks and earned flag (so they are used once
+/// however many closes come), then runs the default close action, OnAdClosed (told whether
+/// the ad was on-demand) and RewardOrCancel. The default action is copied before it runs: it
+/// may destroy the unit that holds the arguments, and nothing of the unit is read after it.
+void CloseRewarded(const char* unitName, Api::AdUnits::RewardedAdCallbacks& callbacks, bool& mustReward,
+                   const std::function<void()>& defaultOnCloseAction, bool isFastRewarded);
 
 /// After the close: "<unit>: REWARD USER", OnRewardUser and the global reward event when
 /// the reward was earned, else the cancel line, OnAdCanceled and the global cancel event.
