@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
+#include "Plinth/Modules/Advertisement/Ads.h"
 #include "Plinth/Modules/AppRating/IAppRating.h"
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
 #include "Plinth/Modules/CrossPromo/CrossPromoAssetDatabase.h"
@@ -113,6 +114,12 @@ TEST_P(PlinthStartListRunTest, EveryModuleStartsInOrderOnTheNullDevice) {
     EXPECT_EQ(initializedEvents, 1);
     EXPECT_EQ(asyncInitializedEvents, 1);
     EXPECT_EQ(initializer->GetException(), nullptr);
+    // The ads module reports its own status: Ready once the mediation stand-in (on its own
+    // thread, after its real-time latency) has started and the units are made.
+    EXPECT_TRUE(StepUntil([] {
+        const auto* ads = Plinth::Modules::Advertisement::Ads::UnsafeInstance();
+        return ads != nullptr && ads->GetStatus() != ModuleStatus::Initializing;
+    }));
 
     for (const auto& info : initializer->GetAllModules()) {
         const ModuleStatus status = info->GetStatus();
