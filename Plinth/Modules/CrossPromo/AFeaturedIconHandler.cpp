@@ -21,6 +21,10 @@ void AFeaturedIconHandler::RefreshIcon() {
     if (image == nullptr || module == nullptr || !module->IsReady() || module->GetEntries().empty()) {
         return;
     }
+    // A hidden icon (its button is not offered) is not seen, so it counts nothing.
+    if (!GetGameObject()->IsActiveSelf()) {
+        return;
+    }
     // The screen refreshes on enable and the icon on start; in one showing that is one
     // impression and one step of the rotation.
     if (_shownThisShowing) {

@@ -2,7 +2,7 @@
 // A featured game's icon on a screen's button: each showing of the screen shows the next
 // promoted game (the module's rotation) and reports one impression of it. Nothing changes
 // while the cross-promotion module is not ready or has no games, or while the icon has no
-// image. The icon refreshes itself when it starts, and its screen refreshes it each time
+// image, or while its own object is hidden. The icon refreshes itself when it starts, and its screen refreshes it each time
 // it is enabled; both in one showing count once. Scene component; main thread only.
 #include "Plinth/Modules/CrossPromo/CrossPromoAssetDatabase.h"
 #include "Plinth/Modules/CrossPromo/ICrossPromoMediaResolver.h"
