@@ -1,6 +1,7 @@
 #include "app/FrameworkBootstrap.h"
 
 #include "app/AdsTemplates.h"
+#include "app/CrossPromoGames.h"
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/ModuleStatus.h"
@@ -24,6 +25,7 @@ class FrameworkStatusReporter final : public Engine::Component {
 public:
     explicit FrameworkStatusReporter(Plinth::PlinthInitializer* initializer) : _initializer(initializer->GetHandle()) {
         AdsTemplates::Fill(*_config);
+        CrossPromoGames::Fill(*_config);
         _onInitialized = initializer->OnInitialized.Subscribe([this] { Report("initialized", false); });
         _onAsyncInitialized = initializer->OnAsyncInitialized.Subscribe([this] { Report("async initialized", true); });
     }

@@ -49,8 +49,13 @@ protected:
         EngineTest::SetUp();
         _declinations = Engine::GameObject::Create("declinations")
                             ->AddComponent<Plinth::AppDeclinations::AppDeclinationManager>(false);
-        auto database = std::make_shared<Plinth::Modules::CrossPromo::CrossPromoAssetDatabase>();
-        database->Entries.push_back({"com.zelk.other", "other", "1", "Other Game", ""});
+        Plinth::Modules::CrossPromo::GameEntry other;
+        other.Id = "com.zelk.other";
+        other.IconName = "other";
+        other.TrackId = "1";
+        other.AppName = "Other Game";
+        auto database = std::make_shared<Plinth::Modules::CrossPromo::CrossPromoAssetDatabase>(
+            std::vector<Plinth::Modules::CrossPromo::GameEntry>{other});
         _config.CrossPromo.AndroidDatabase = database;
     }
 

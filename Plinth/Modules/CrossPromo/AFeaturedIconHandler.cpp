@@ -1,29 +1,51 @@
 #include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
 
-#include "Plinth/ModuleStatus.h"
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
+#include "Plinth/Modules/CrossPromo/CrossPromoAnalyticsHelper.h"
+#include "Plinth/Modules/CrossPromo/PackageId.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Plinth::Modules::CrossPromo {
 
-std::string AFeaturedIconHandler::IconSpritePath(const GameEntry& entry) { return "CrossPromo/Icons/" + entry.IconName; }
+std::optional<std::string> AFeaturedIconHandler::IconSpritePath(const GameEntry& entry) {
+    if (!PackageId::IsValidResourceName(entry.IconName)) {
+        return std::nullopt; // a name with separators could leave the icons' folder
+    }
+    return "CrossPromo/Icons/" + entry.IconName;
+}
 
 void AFeaturedIconHandler::RefreshIcon() {
     Engine::UI::Image* image = Image.Get();
-    const CrossPromo* module = CrossPromo::Instance();
-    if (image == nullptr || module == nullptr || module->GetStatus() != ModuleStatus::Ready ||
-        module->GetEntries().empty()) {
+    CrossPromo* module = CrossPromo::Instance();
+    if (image == nullptr || module == nullptr || !module->IsReady() || module->GetEntries().empty()) {
         return;
     }
-    const auto& entries = module->GetEntries();
-    const GameEntry& entry = entries[_next % entries.size()];
-    _next = (_next + 1) % entries.size();
-    const std::string path = IconSpritePath(entry);
-    if (Engine::Resources::HasSprite(path)) {
-        image->SetSprite(Engine::Resources::LoadSprite(path));
+    // A hidden icon (its button is not offered) is not seen, so it counts nothing.
+    if (!GetGameObject()->IsActiveSelf()) {
+        return;
     }
-    OnIconImpression.Raise(entry);
+    // The screen refreshes on enable and the icon on start; in one showing that is one
+    // impression and one step of the rotation.
+    if (_shownThisShowing) {
+        return;
+    }
+    const std::optional<GameEntry> next = module->NextEntry();
+    if (!next) {
+        return;
+    }
+    _shownThisShowing = true;
+    _currentEntry = *next;
+    Engine::Sprite icon = _currentEntry.Icon;
+    if (!icon) {
+        if (const auto path = IconSpritePath(_currentEntry); path && Engine::Resources::HasSprite(*path)) {
+            icon = Engine::Resources::LoadSprite(*path);
+        }
+    }
+    if (icon) {
+        image->SetSprite(icon);
+    }
+    CrossPromoAnalyticsHelper::DispatchResourceImpression(*this, _currentEntry.Id, _currentEntry.TrackId);
 }
 
 } // namespace Plinth::Modules::CrossPromo

@@ -15,7 +15,7 @@ LocalAssetResourceProvider::LocalAssetResourceProvider(const PlinthConfig* confi
 }
 
 std::vector<GameEntry> LocalAssetResourceProvider::GetEntries() const {
-    return _assetDatabase ? _assetDatabase->Entries : std::vector<GameEntry>();
+    return _assetDatabase ? _assetDatabase->GetEntries() : std::vector<GameEntry>();
 }
 
 } // namespace Plinth::Modules::CrossPromo

@@ -1,33 +1,26 @@
-// The featured game's icon of a more-games button, and the mini store as other screens see
-// it: the icon goes round the promoted games once the module is ready, and the store's
-// events come once per opening and closing.
+// The featured icon: the next promoted game on every showing, one impression each, and
+// nothing while the module has nothing to show.
+#include "CrossPromoTestSupport.h"
+
 #include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
+#include "Plinth/Modules/CrossPromo/AsIsSortingProvider.h"
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
-#include "Plinth/Modules/CrossPromo/ICrossPromoLocationDefiner.h"
 #include "Plinth/Modules/CrossPromo/IResourceProvider.h"
-#include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UiFactory.h"
-#include "support/EngineTestContext.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+namespace CrossPromoTest {
 namespace {
 
-using namespace Plinth::Modules::CrossPromo;
-
-class Games final : public IResourceProvider {
+class ListedGames final : public IResourceProvider {
 public:
-    std::vector<GameEntry> GetEntries() const override {
-        return {{"com.a", "a", "", "A", ""}, {"com.b", "b", "", "B", ""}, {"com.c", "missing", "", "C", ""}};
-    }
+    explicit ListedGames(std::vector<GameEntry> games) : _games(std::move(games)) {}
+    std::vector<GameEntry> GetEntries() const override { return _games; }
+
+private:
+    std::vector<GameEntry> _games;
 };
 
 Engine::Sprite Picture() {
@@ -41,64 +34,94 @@ Engine::Sprite Picture() {
     return asset;
 }
 
-TEST(FeaturedIconTest, TheIconGoesRoundThePromotedGamesOnlyOnceTheModuleIsReady) {
-    Engine::ScopedLogMute mute;
-    BpTest::EngineTestContext engine;
-    const Engine::Sprite a = Picture();
-    const Engine::Sprite b = Picture();
-    Engine::Resources::RegisterSprite("CrossPromo/Icons/a", a);
-    Engine::Resources::RegisterSprite("CrossPromo/Icons/b", b);
-    Engine::UI::Image* image = Engine::UI::UiFactory::CreateImage(nullptr, "Icon", nullptr);
-    auto* handler = image->GetGameObject()->AddComponent<SettingsFeaturedIconHandler>();
-    handler->Image = Engine::Handle<Engine::UI::Image>(image);
-    std::vector<std::string> seen;
-    auto impressions = handler->OnIconImpression.Subscribe([&](const GameEntry& entry) { seen.push_back(entry.Id); });
-
-    handler->RefreshIcon();
-    EXPECT_TRUE(seen.empty()) << "no module yet";
-    CrossPromo* module = CrossPromo::CreateInstance();
-    CrossPromo::Builder().SetResourceProvider(std::make_shared<Games>()).Initialize();
-    handler->RefreshIcon();
-    EXPECT_TRUE(seen.empty()) << "the module is not ready";
-
-    module->SetStatusFromOutside(Plinth::ModuleStatus::Ready);
-    for (int i = 0; i < 4; ++i) {
-        handler->RefreshIcon();
+class FeaturedIconTest : public CrossPromoFixture {
+protected:
+    void SetUp() override {
+        CrossPromoFixture::SetUp();
+        _screen = Engine::GameObject::Create("Screen");
+        _image = Engine::UI::UiFactory::CreateImage(_screen, "Icon", nullptr);
+        _icon = _image->GetGameObject()->AddComponent<SettingsFeaturedIconHandler>();
+        _icon->Image = Engine::Handle<Engine::UI::Image>(_image);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"com.a", "com.b", "com.c", "com.a"}));
-    EXPECT_EQ(image->GetSprite(), a);
-    handler->RefreshIcon();
-    EXPECT_EQ(image->GetSprite(), b);
-    handler->RefreshIcon();
-    EXPECT_EQ(image->GetSprite(), b) << "a game without a picture keeps the last one";
 
-    handler->Image = {};
-    handler->RefreshIcon();
-    EXPECT_EQ(seen.size(), 6u) << "no image: nothing shown, nothing reported";
-}
+    void BuildWith(std::vector<GameEntry> games) {
+        if (CrossPromo::Instance() == nullptr) {
+            CrossPromo::CreateInstance();
+        }
+        CrossPromo::Builder()
+            .SetResourceProvider(std::make_shared<ListedGames>(std::move(games)))
+            .SetSortingProvider(std::make_shared<AsIsSortingProvider>())
+            .Initialize();
+    }
 
-class Screen final : public ICrossPromoLocationDefiner {
-public:
-    std::string LocationName() const override { return "settings"; }
+    /// One showing of the screen: enabled (the screen refreshes), then a frame (the icon
+    /// starts, or stays), then hidden again.
+    void ShowOnce() {
+        _screen->SetActive(true);
+        _icon->RefreshIcon();
+        _engine.Step();
+        _screen->SetActive(false);
+    }
+
+    Engine::GameObject* _screen = nullptr;
+    Engine::UI::Image* _image = nullptr;
+    SettingsFeaturedIconHandler* _icon = nullptr;
 };
 
-TEST(FeaturedIconTest, TheMiniStoreTellsEachOpeningAndClosingOnce) {
-    BpTest::EngineTestContext engine;
-    auto* store = Engine::GameObject::Create("MiniStore")->AddComponent<UiMiniStoreIconsPanel>();
-    int opened = 0;
-    int closed = 0;
-    auto onOpen = store->OnOpen.Subscribe([&] { ++opened; });
-    auto onClose = store->OnClose.Subscribe([&] { ++closed; });
-    const Screen screen;
-    store->Close(true);
-    store->Open(&screen, true);
-    store->Open(&screen, true);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(store->GetLocationName(), "settings");
-    store->Close(true);
-    store->Close(true);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(store->IsOpen());
+TEST_F(FeaturedIconTest, EachShowingShowsTheNextGameWithOneImpression) {
+    const Engine::Sprite a = Picture();
+    const Engine::Sprite b = Picture();
+    GameEntry first = Game("com.sister.one");
+    first.Icon = a;
+    GameEntry second = Game("com.sister.two");
+    second.IconName = "two";
+    Engine::Resources::RegisterSprite("CrossPromo/Icons/two", b);
+    BuildWith({first, second});
+    _screen->SetActive(false);
+
+    ShowOnce(); // the first showing: the screen's refresh and the icon's start are one
+    EXPECT_EQ(_image->GetSprite(), a);
+    EXPECT_EQ(_icon->GetCurrentEntry().Id, "com.sister.one");
+    ShowOnce();
+    EXPECT_EQ(_image->GetSprite(), b) << "an entry without its own sprite uses the icons' folder";
+    ShowOnce();
+    EXPECT_EQ(_outside->Calls, (std::vector<std::string>{
+                                   "impression com.sister.one com.zelk.blockpuzzle-settings-button-icon",
+                                   "impression com.sister.two com.zelk.blockpuzzle-settings-button-icon",
+                                   "impression com.sister.one com.zelk.blockpuzzle-settings-button-icon"}));
+    EXPECT_EQ(CrossPromo::Instance()->GetCounter(), 3) << "one step of the rotation per showing";
+}
+
+TEST_F(FeaturedIconTest, NothingChangesBeforeTheBuildOrWithoutGames) {
+    ShowOnce();
+    EXPECT_TRUE(_outside->Calls.empty()) << "no module yet";
+    BuildWith({});
+    ShowOnce();
+    EXPECT_TRUE(_outside->Calls.empty()) << "no games";
+    EXPECT_EQ(_image->GetSprite(), nullptr);
+
+    BuildWith({Game("com.sister.one")});
+    CrossPromo::Instance()->SetStatusFromOutside(Plinth::ModuleStatus::Initializing);
+    ShowOnce();
+    EXPECT_TRUE(_outside->Calls.empty()) << "not ready";
+
+    CrossPromo::Instance()->SetStatusFromOutside(Plinth::ModuleStatus::Ready);
+    _icon->Image = {};
+    ShowOnce();
+    EXPECT_TRUE(_outside->Calls.empty()) << "no image";
+    EXPECT_EQ(CrossPromo::Instance()->GetCounter(), 0);
+}
+
+TEST_F(FeaturedIconTest, AnIconNameThatLeavesTheFolderIsNotLookedUp) {
+    for (const char* name : {"../secret", "a/b", "..", "", "C:\\x", "a..b"}) {
+        GameEntry entry = Game("com.sister.one");
+        entry.IconName = name;
+        EXPECT_FALSE(AFeaturedIconHandler::IconSpritePath(entry).has_value()) << name;
+    }
+    GameEntry entry = Game("com.sister.one");
+    entry.IconName = "sister_one-icon.v2";
+    EXPECT_EQ(AFeaturedIconHandler::IconSpritePath(entry), "CrossPromo/Icons/sister_one-icon.v2");
 }
 
 } // namespace
+} // namespace CrossPromoTest

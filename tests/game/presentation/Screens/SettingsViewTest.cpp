@@ -8,6 +8,11 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
+#include "Plinth/Modules/AnalyticsSystem/OutsideCalls.h"
+#include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
+#include "Plinth/Modules/CrossPromo/AsIsSortingProvider.h"
+#include "Plinth/Modules/CrossPromo/CrossPromo.h"
+#include "Plinth/Modules/CrossPromo/IResourceProvider.h"
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "debug/DebugMenuSystem.h"
@@ -266,6 +271,76 @@ TEST_F(SettingsViewTest, TheMoreGamesButtonShowsOnlyWithAMiniStoreAndOpensItForT
     Press(view->MoreGamesButton.Get());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(store->GetLocationName(), "settings");
+}
+
+class ImpressionRecorder final : public Plinth::Modules::AnalyticsSystem::IAnalyticsOutsideCalls {
+public:
+    void LogFacebookAppEvent(Plinth::Modules::Facebook::FacebookManager&, const std::string&,
+                             const Plinth::Modules::AnalyticsSystem::FacebookParameters*) override {}
+    void SendAppsFlyerEvent(const std::string&, const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string&,
+                                      const Plinth::Modules::AnalyticsSystem::TextMap*) override {
+        Impressions.push_back(appId);
+    }
+    void AttributeAndOpenStore(const std::string&, const std::string&,
+                               const Plinth::Modules::AnalyticsSystem::TextMap*) override {}
+    void LogAdRevenue(const std::string&, double, const std::string&,
+                      const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    std::vector<std::string> Impressions;
+};
+
+Engine::Sprite OnePixel() {
+    auto texture = std::make_shared<Engine::TextureData>();
+    texture->Width = 1;
+    texture->Height = 1;
+    texture->Pixels = {0xFFFFFFFFu};
+    auto asset = std::make_shared<Engine::SpriteAsset>();
+    asset->Texture = std::move(texture);
+    asset->Region = {0.0f, 0.0f, 1.0f, 1.0f};
+    return asset;
+}
+
+class TwoSisterGames final : public Plinth::Modules::CrossPromo::IResourceProvider {
+public:
+    std::vector<Plinth::Modules::CrossPromo::GameEntry> GetEntries() const override {
+        std::vector<Plinth::Modules::CrossPromo::GameEntry> games(2);
+        games[0].Id = "com.sister.one";
+        games[0].Icon = One;
+        games[1].Id = "com.sister.two";
+        games[1].Icon = Two;
+        return games;
+    }
+    Engine::Sprite One = OnePixel();
+    Engine::Sprite Two = OnePixel();
+};
+
+TEST_F(SettingsViewTest, TheFeaturedIconShowsTheNextPromotedGameOncePerOpening) {
+    namespace CP = Plinth::Modules::CrossPromo;
+    auto recorder = std::make_shared<ImpressionRecorder>();
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(recorder);
+    auto games = std::make_shared<TwoSisterGames>();
+    if (CP::CrossPromo::Instance() == nullptr) {
+        CP::CrossPromo::CreateInstance();
+    }
+    CP::CrossPromo::Builder().SetResourceProvider(games).SetSortingProvider(std::make_shared<CP::AsIsSortingProvider>()).Initialize();
+
+    Open();
+    EXPECT_TRUE(recorder->Impressions.empty()) << "no mini store: the button and its icon are hidden, nothing is seen";
+    Press(Canvas().GetSettingsView()->CloseButton.Get());
+    _scene.StepSeconds(1.0f);
+
+    Engine::GameObject::Create("MiniStore")->AddComponent<CP::UiMiniStoreIconsPanel>();
+    Canvas().GetSettingsView()->MoreGamesButton.Get()->GetGameObject()->SetActive(true); // as a screen made with the store
+    SettingsView& view = Open();
+    Engine::UI::Image* icon = view.moreGamesIcon.Get()->Image.Get();
+    EXPECT_EQ(icon->GetSprite(), games->One);
+    Press(view.CloseButton.Get());
+    _scene.StepSeconds(1.0f);
+    Open();
+    EXPECT_EQ(icon->GetSprite(), games->Two);
+    EXPECT_EQ(recorder->Impressions, (std::vector<std::string>{"com.sister.one", "com.sister.two"}))
+        << "one impression per opening, though the icon also starts with the first";
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(nullptr);
 }
 
 TEST_F(SettingsViewTest, TheHiddenTapTargetAsksTheDebugMenuWithItsProductionGate) {
