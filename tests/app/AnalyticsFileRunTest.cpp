@@ -78,7 +78,7 @@ protected:
 TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
     Engine::ScopedLogMute mute;
     AppTest::AcceptTermsInAnEarlierLaunch(_folder, AppTest::LostGame());
-    AppTest::NoAdFills(_folder);
+    AppTest::NoAds(_folder);
     App::StartedGame game(AppTest::ParseOptions(_folder, {"--headless", "--frames", "1"}));
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
@@ -92,7 +92,7 @@ TEST_F(AnalyticsFileRunTest, AGameWritesItsEventsToTheFileInOrder) {
     view->PlayAgainButton.Get()->OnClick.Raise();
     ASSERT_TRUE(AppTest::RunUntil(game, [&] { return !canvas->IsGameResultScreenActive(); }, 120));
     game.GetContext().RunFrames(120);
-    // The ad client reports an interstitial on the event hub (no ad fills in this run).
+    // The ad client reports an interstitial on the event hub (the ads are kept out of this run).
     Plinth::EventManager::Instance().OnImpressionInterstitial().Raise();
     Plinth::EventManager::Instance().OnCloseFullScreenBanner().Raise();
     game.GetContext().RunFrames(1);

@@ -63,10 +63,11 @@ inline void AcceptTermsInAnEarlierLaunch(const BpTest::TempFolder& folder,
     Engine::Application::NotifyQuitting();
 }
 
-/// Sets the data folder's ad mediation stand-in to fill no load, so no ad shows however
-/// slowly the frames go: the run's events do not depend on the time its ads take.
-inline void NoAdFills(const BpTest::TempFolder& folder) {
-    std::ofstream(folder.Path() / "ads_mediation.json") << R"({"fill_rate":0})";
+/// Keeps the ads out of a run: the data folder's mediation stand-in answers its start only
+/// after a minute and fills no load, so the ads module is not ready and no banner or
+/// interstitial shows however slowly the frames go.
+inline void NoAds(const BpTest::TempFolder& folder) {
+    std::ofstream(folder.Path() / "ads_mediation.json") << R"({"fill_rate":0,"init_latency_ms":60000})";
 }
 
 /// A saved game of 40 points in which none of its three blocks fits: restored, it ends at once.

@@ -57,7 +57,7 @@ protected:
 TEST_F(ResultScreenRunTest, AfterAGameOverTheScreenCountsTheScoreAndPlayAgainStartsOneNewGame) {
     Engine::ScopedLogMute mute;
     AppTest::AcceptTermsInAnEarlierLaunch(_folder, AppTest::LostGame());
-    AppTest::NoAdFills(_folder); // no interstitial between the game over and the screen, however slow the run
+    AppTest::NoAds(_folder); // no interstitial between the game over and the screen
     App::StartedGame game(AppTest::ParseOptions(_folder, AppTest::OffscreenArgs(_folder, 1)));
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
