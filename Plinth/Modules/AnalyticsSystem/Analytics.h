@@ -167,6 +167,8 @@ private:
     static void RaiseShowScreen(AppScreen screen);
     static void RaiseGame(GameEvent gameEvent);
     static std::string CampaignWithSuffix(const char* suffix);
+    /// "brask_tutorial" with the action and one named parameter, and its flattened duplicate.
+    static void SendTutorialEvent(TutorialAction tutorialAction, const char* parameterName, const std::string& value);
 
     static inline std::shared_ptr<Manager> _manager;
     static inline std::shared_ptr<RemoteConfig> _remoteConfig;

@@ -193,17 +193,7 @@ void Analytics::ExtraRoll(bool isEnabled) {
 }
 
 void Analytics::TutorialOpen(TutorialSource source) {
-    const auto manager = _manager;
-    if (!manager) {
-        return;
-    }
-    const std::string action = GetAnalyticsName(TutorialAction::Open);
-    const std::string sourceName = GetAnalyticsName(source);
-    manager->SendEvent("tutorial", "brask_tutorial",
-                       Parameters{Parameter("action", action), Parameter("source", sourceName)});
-    if (Duplicates) {
-        manager->SendEvent("tutorial", Format("brask_tutorial_{0}_{1}", action, sourceName));
-    }
+    SendTutorialEvent(TutorialAction::Open, "source", GetAnalyticsName(source));
 }
 
 void Analytics::TutorialFinish() {
@@ -219,16 +209,20 @@ void Analytics::TutorialFinish() {
 }
 
 void Analytics::TutorialSkip(TutorialScreen screen) {
+    SendTutorialEvent(TutorialAction::Skip, "screen", GetAnalyticsName(screen));
+}
+
+void Analytics::SendTutorialEvent(TutorialAction tutorialAction, const char* parameterName,
+                                  const std::string& value) {
     const auto manager = _manager;
     if (!manager) {
         return;
     }
-    const std::string action = GetAnalyticsName(TutorialAction::Skip);
-    const std::string screenName = GetAnalyticsName(screen);
+    const std::string action = GetAnalyticsName(tutorialAction);
     manager->SendEvent("tutorial", "brask_tutorial",
-                       Parameters{Parameter("action", action), Parameter("screen", screenName)});
+                       Parameters{Parameter("action", action), Parameter(parameterName, value)});
     if (Duplicates) {
-        manager->SendEvent("tutorial", Format("brask_tutorial_{0}_{1}", action, screenName));
+        manager->SendEvent("tutorial", Format("brask_tutorial_{0}_{1}", action, value));
     }
 }
 
