@@ -50,6 +50,12 @@ public:
             onEnd(timedOut);
         }
         _wake.notify_all();
+        // The waits' thread may have taken an ended wait first: a check returns only once its
+        // end has run, so what the end posts is on its way when the caller looks.
+        std::unique_lock lock(_mutex);
+        if (std::this_thread::get_id() != _threadId) {
+            _idle.wait(lock, [this] { return _ending == 0; });
+        }
     }
 
     void SetClock(TimedWait::Clock clock) {
@@ -89,14 +95,18 @@ private:
 
     void Run() {
         std::unique_lock lock(_mutex);
+        _threadId = std::this_thread::get_id();
         while (!_stop) {
             auto ended = TakeEndedLocked();
             if (!ended.empty()) {
+                _ending = ended.size();
                 lock.unlock();
                 for (auto& [onEnd, timedOut] : ended) {
                     onEnd(timedOut);
                 }
                 lock.lock();
+                _ending = 0;
+                _idle.notify_all();
                 continue;
             }
             if (_pending.empty() || _clock) {
@@ -113,6 +123,9 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::size_t _ending = 0; ///< ends the waits' thread is running now
+    std::thread::id _threadId;
     std::vector<Pending> _pending;
     TimedWait::Clock _clock;
     bool _stop = false;

@@ -4,7 +4,8 @@
 // clock, whichever a check finds first. A thread of its own sleeps until the earliest
 // time-out; Wake checks at once on the caller's thread (an answer came, a test moved its
 // clock). With a clock set for tests the thread never sleeps on a deadline: the test moves
-// its clock and calls Wake. Thread-safe.
+// its clock and calls Wake, which returns once every end it or the thread found has run.
+// Thread-safe.
 #include <chrono>
 #include <functional>
 
