@@ -1,6 +1,8 @@
 #include "game/presentation/GameScene.h"
 
 #include "Plinth/Debug.h"
+#include "Plinth/Modules/CrossPromo/MiniStore/MiniStoreScene.h"
+#include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
 #include "game/presentation/Adapters/BraskLibBlocksAnalytics.h"
@@ -253,6 +255,42 @@ CanvasViewController* MakeGameCanvas() {
     return canvas;
 }
 
+/// An image that shows the skin's picture of `element` now and after every change.
+void FollowSkin(Engine::UI::Image* image, SkinPack::Element element) {
+    if (image == nullptr) {
+        return;
+    }
+    auto* look = image->GetGameObject()->AddComponent<SpriteChangeController>();
+    look->targetImage = SkinImage::Of(image);
+    look->elementTag = element;
+}
+
+// The cross-promotion mini store over everything of the game, in the look of the settings
+// screen: the skin's panel as its card and the skin's close button. Built before the game
+// controller and the settings screen, which offer it only when it exists.
+void MakeMiniStore() {
+    const SkinPack* pack = SkinListener::GetCurrentPack();
+    Plinth::Modules::CrossPromo::MiniStore::MiniStoreSceneDef def;
+    if (pack != nullptr) {
+        def.Card = pack->GetSprite(SkinPack::Element::SettingsBG);
+        def.CloseButton = pack->GetSprite(SkinPack::Element::XButton);
+    }
+    def.Ink = ScreenParts::PanelInk;
+    def.Title = RevizIvuvo::Localization::Core::LocalizationController::Get("CPMoreGames", "More Games");
+    Engine::GameObject* store = Plinth::Modules::CrossPromo::MiniStore::CreateMiniStoreScene(def);
+    if (store == nullptr) {
+        return;
+    }
+    for (auto* image : store->GetComponentsInChildren<Engine::UI::Image>(true)) {
+        const std::string& name = image->GetName();
+        if (name == "Card" || name == "ContentLandscape") {
+            FollowSkin(image, SkinPack::Element::SettingsBG);
+        } else if (name == "CloseButton") {
+            FollowSkin(image, SkinPack::Element::XButton);
+        }
+    }
+}
+
 } // namespace
 
 GameSceneObjects BuildGameScene(const GameSceneDef& def) {
@@ -280,6 +318,7 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     scene.Pool = Engine::MakeHandle(pool);
 
     CanvasViewController* canvas = MakeGameCanvas();
+    MakeMiniStore();
     if (HeaderView* header = canvas->GetHeader()) {
         Scenery::MakeClouds(header->GetGameObject());
     }

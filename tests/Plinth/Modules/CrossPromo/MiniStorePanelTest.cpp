@@ -33,7 +33,7 @@ TEST(MiniStorePanelTest, TheMiniStoreTellsEachOpeningAndClosingOnce) {
     store->Close(true);
     store->Close(true);
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(store->IsOpen());
+    EXPECT_FALSE(store->IsOpened());
 }
 
 } // namespace

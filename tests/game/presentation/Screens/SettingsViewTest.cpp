@@ -58,6 +58,14 @@ protected:
     BlockPuzzle::SettingsController& Settings() { return *Game().GetSettingsController(); }
     BlockPuzzle::CanvasViewController& Canvas() { return *_scene.Scene.Canvas.Get(); }
 
+    /// The game scene comes with a mini store; some cases need a scene without one.
+    void RemoveMiniStore() {
+        if (auto* store = Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel::Instance()) {
+            Engine::Destroy(store->GetGameObject());
+        }
+        _scene.Step();
+    }
+
     /// Opens the settings as the settings state does, and waits until it takes presses.
     SettingsView& Open() {
         Game().ShowSettingsScreen();
@@ -258,6 +266,7 @@ TEST_F(SettingsViewTest, ConsentClosesWithTheBannerKeptAwayAndTheLegalScreensBac
 }
 
 TEST_F(SettingsViewTest, TheMoreGamesButtonShowsOnlyWithAMiniStoreAndOpensItForTheSettings) {
+    RemoveMiniStore();
     EXPECT_FALSE(Open().MoreGamesButton.Get()->GetGameObject()->IsActiveSelf()) << "no mini store in this scene";
 
     auto* store = Engine::GameObject::Create("MiniStore")->AddComponent<Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel>();
@@ -323,6 +332,7 @@ TEST_F(SettingsViewTest, TheFeaturedIconShowsTheNextPromotedGameOncePerOpening) 
         CP::CrossPromo::CreateInstance();
     }
     CP::CrossPromo::Builder().SetResourceProvider(games).SetSortingProvider(std::make_shared<CP::AsIsSortingProvider>()).Initialize();
+    RemoveMiniStore();
 
     Open();
     EXPECT_TRUE(recorder->Impressions.empty()) << "no mini store: the button and its icon are hidden, nothing is seen";
