@@ -2,6 +2,7 @@
 
 #include "Plinth/Debug.h"
 #include "Plinth/Modules/CrossPromo/MiniStore/MiniStoreScene.h"
+#include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiFactory.h"
 #include "game/presentation/Skins/GameSkinController.h"
 #include "game/presentation/Skins/SkinPacks.h"
@@ -265,6 +267,37 @@ void FollowSkin(Engine::UI::Image* image, SkinPack::Element element) {
     look->elementTag = element;
 }
 
+/// Writes the mini store's title and the games' names in the ink of the skin's panel at
+/// every opening (the names come once the games are bound; the skin may change between).
+class MiniStoreInk final : public Engine::Component {
+protected:
+    void Start() override {
+        auto* store = GetGameObject()->GetComponent<Plinth::Modules::CrossPromo::UiMiniStoreIconsPanel>();
+        if (store == nullptr) {
+            return;
+        }
+        const Engine::Handle<MiniStoreInk> self(this);
+        _opened = store->OnOpen.Subscribe([self] {
+            if (MiniStoreInk* ink = self.Get()) {
+                ink->Paint();
+            }
+        });
+    }
+    void OnDestroy() override { _opened.Reset(); }
+
+private:
+    void Paint() {
+        const Engine::Color ink = SettingsView::PanelInkOf(SkinListener::GetCurrentSkin());
+        for (auto* text : GetGameObject()->GetComponentsInChildren<Engine::UI::Text>(true)) {
+            if (text->GetName() == "Title" || text->GetName() == "AppName") {
+                text->SetColor(ink);
+            }
+        }
+    }
+
+    Engine::Subscription _opened;
+};
+
 // The cross-promotion mini store over everything of the game, in the look of the settings
 // screen: the skin's panel as its card and the skin's close button. Built before the game
 // controller and the settings screen, which offer it only when it exists.
@@ -275,12 +308,13 @@ void MakeMiniStore() {
         def.Card = pack->GetSprite(SkinPack::Element::SettingsBG);
         def.CloseButton = pack->GetSprite(SkinPack::Element::XButton);
     }
-    def.Ink = ScreenParts::PanelInk;
+    def.Ink = SettingsView::PanelInkOf(SkinListener::GetCurrentSkin());
     def.Title = RevizIvuvo::Localization::Core::LocalizationController::Get("CPMoreGames", "More Games");
     Engine::GameObject* store = Plinth::Modules::CrossPromo::MiniStore::CreateMiniStoreScene(def);
     if (store == nullptr) {
         return;
     }
+    store->AddComponent<MiniStoreInk>();
     for (auto* image : store->GetComponentsInChildren<Engine::UI::Image>(true)) {
         const std::string& name = image->GetName();
         if (name == "Card" || name == "ContentLandscape") {

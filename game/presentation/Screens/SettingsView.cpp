@@ -56,11 +56,7 @@ constexpr float ButtonStep = 178.0f;
 constexpr float BottomMargin = 95.0f;
 constexpr float PanelTopOffset = 40.0f; ///< the panel sits this much above the canvas's middle
 
-/// The ink of the panel's own texts, per skin (buttons keep white captions).
-Engine::Color InkOf(GameSkin skin) {
-    return skin == GameSkin::Bubbles ? Engine::Color{0.11f, 0.27f, 0.47f, 1.0f}
-                                     : Engine::Color{0.36f, 0.22f, 0.12f, 1.0f};
-}
+Engine::Color InkOf(GameSkin skin) { return SettingsView::PanelInkOf(skin); }
 
 Engine::Sprite CurrentSprite(Element element) {
     const SkinPack* pack = SkinListener::GetCurrentPack();
@@ -268,6 +264,11 @@ Engine::GameObject* BuildSettingsScreen(Engine::GameObject* parent, const Settin
 }
 
 } // namespace
+
+Engine::Color SettingsView::PanelInkOf(GameSkin skin) {
+    return skin == GameSkin::Bubbles ? Engine::Color{0.11f, 0.27f, 0.47f, 1.0f}
+                                     : Engine::Color{0.36f, 0.22f, 0.12f, 1.0f};
+}
 
 Engine::GameObject* SettingsView::CreateTemplate(Engine::GameObject* parent) {
     return BuildSettingsScreen(parent, PhoneLayout);

@@ -8,6 +8,7 @@
 // acts until the screen opens again. The canvas makes it once, from the phone or the
 // tablet template, inactive, and slides it in and out. Scene component; main thread only.
 #include "Plinth/Modules/CrossPromo/ICrossPromoLocationDefiner.h"
+#include "game/presentation/Skins/GameSkin.h"
 #include "game/rules/ISettingsView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -48,6 +49,8 @@ public:
     /// The phone and the tablet screens, built under `parent` with their parts bound.
     static Engine::GameObject* CreateTemplate(Engine::GameObject* parent);
     static Engine::GameObject* CreateTabletTemplate(Engine::GameObject* parent);
+    /// The ink of texts written on the skin's panel (buttons keep white captions).
+    static Engine::Color PanelInkOf(GameSkin skin);
 
     // ---- parts, set by the template (any may stay unset) ----
     Engine::Handle<Engine::UI::Toggle> SoundToggle;

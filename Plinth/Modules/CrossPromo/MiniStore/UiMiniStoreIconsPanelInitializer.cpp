@@ -8,6 +8,7 @@
 #include "Plinth/Modules/CrossPromo/MiniStore/UiMiniStoreIconsPanelLayout.h"
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
+#include "Plinth/PlinthInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -22,7 +23,12 @@ enum class ModuleState { Waiting, HasGames, Empty };
 
 ModuleState ReadModule() {
     const CrossPromo* module = CrossPromo::Instance();
-    if (module == nullptr || !module->IsInitializationFinished()) {
+    if (module == nullptr) {
+        // Once the start-up has run its whole table without making one, none will come.
+        const PlinthInitializer* startUp = PlinthInitializer::Instance();
+        return startUp != nullptr && startUp->IsAsyncInitialized() ? ModuleState::Empty : ModuleState::Waiting;
+    }
+    if (!module->IsInitializationFinished()) {
         return ModuleState::Waiting;
     }
     if (module->IsReady() && !module->GetEntries().empty()) {

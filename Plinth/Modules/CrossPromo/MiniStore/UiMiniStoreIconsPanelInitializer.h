@@ -5,7 +5,8 @@
 // once, here) or else to open its store page. Until then the panel opens and closes
 // without icons. The wait looks once a frame while the module is missing or still
 // building, and ends for good when the module has finished with no games (it never builds
-// twice), so an empty list costs nothing afterwards. A component of the mini store's
+// twice) or the start-up finished without making it, so an empty list costs nothing
+// afterwards. A component of the mini store's
 // object; main thread only.
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"

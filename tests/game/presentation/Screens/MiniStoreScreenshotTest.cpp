@@ -14,6 +14,7 @@
 #include "game/presentation/Art/Raster.h"
 #include "game/presentation/Art/Shape.h"
 #include "game/presentation/Screens/SettingsView.h"
+#include "game/presentation/Skins/GameSkinController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/sdl/SdlDevice.h"
@@ -58,13 +59,19 @@ CP::GameEntry PaintedGame(int i, std::uint32_t colour) {
     return entry;
 }
 
-class MiniStoreScreenshotTest : public ::testing::TestWithParam<PresentationTest::ScreenLayout> {
+struct ShotCase {
+    const char* Name;
+    PresentationTest::ScreenLayout Screen;
+    BlockPuzzle::GameSkin Skin;
+};
+
+class MiniStoreScreenshotTest : public ::testing::TestWithParam<ShotCase> {
 protected:
     void TearDown() override { Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(nullptr); }
 };
 
 TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCell) {
-    const PresentationTest::ScreenLayout& screen = GetParam();
+    const PresentationTest::ScreenLayout& screen = GetParam().Screen;
     Engine::ScopedLogMute mute;
     Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(std::make_shared<BpTest::FakeDeviceApps>());
     const std::uint32_t colours[] = {0xE53935, 0x43A047, 0x1E88E5};
@@ -78,6 +85,7 @@ TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCe
     });
     auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
     ASSERT_TRUE(device.IsOffscreen());
+    scene.Scene.Skins.Get()->SetNewSkin(GetParam().Skin);
     scene.SetBoard({"XXXXXXX.", "X.......", "X..XX...", "X..XX...", "........", "........", "........", "XXXXXXXX"},
                    {BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A});
     scene.Step(3);
@@ -104,7 +112,7 @@ TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCe
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->Width, screen.Width);
     if (const char* folder = std::getenv("BP_MINISTORE_PNG")) {
-        device.SaveScreenshot(std::filesystem::path(folder) / (std::string("ministore-") + screen.Name + ".png"));
+        device.SaveScreenshot(std::filesystem::path(folder) / (std::string("ministore-") + GetParam().Name + ".png"));
     }
 
     const auto buttons = store->GetGameObject()->GetComponent<CP::MiniStore::UiMiniStoreIconsPanelFactory>()->Buttons();
@@ -118,6 +126,8 @@ TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCe
         EXPECT_LT(BpTest::ChannelDistance(BpTest::PixelAt(*frame, middle), colours[i] << 8 | 0xFFu), 40)
             << "icon " << i << " at " << middle.x << "," << middle.y;
         EXPECT_EQ(buttons[i]->appName->GetText(), "Sister " + std::to_string(i + 1));
+        EXPECT_EQ(buttons[i]->appName->GetColor(), BlockPuzzle::SettingsView::PanelInkOf(GetParam().Skin))
+            << "the names in the ink of the skin's panel";
     }
     // The backdrop dims the game: the window's top corner is dark.
     const Engine::Vector2 cornerAt{6.0f, static_cast<float>(screen.Height) * 0.5f};
@@ -135,9 +145,11 @@ TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCe
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MiniStoreScreenshotTest,
-                         ::testing::Values(PresentationTest::PhoneLayout, PresentationTest::TabletLayout),
-                         [](const ::testing::TestParamInfo<PresentationTest::ScreenLayout>& info) {
-                             return std::string(info.param.Name);
-                         });
+                         ::testing::Values(ShotCase{"wood_phone", PresentationTest::PhoneLayout, BlockPuzzle::GameSkin::Wood},
+                                           ShotCase{"bubbles_phone", PresentationTest::PhoneLayout,
+                                                    BlockPuzzle::GameSkin::Bubbles},
+                                           ShotCase{"wood_tablet", PresentationTest::TabletLayout,
+                                                    BlockPuzzle::GameSkin::Wood}),
+                         [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
