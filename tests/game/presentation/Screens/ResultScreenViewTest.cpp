@@ -8,6 +8,7 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
+#include "Plinth/Modules/AnalyticsSystem/OutsideCalls.h"
 #include "Plinth/Modules/CrossPromo/AsIsSortingProvider.h"
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
 #include "Plinth/Modules/CrossPromo/IResourceProvider.h"
@@ -299,6 +300,44 @@ TEST_F(ResultScreenTest, AStripCutShortWhileOpeningPopsInWholeTheNextTime) {
             << "this game sends players to the store page";
     }
     EXPECT_EQ(factory->Buttons()[1].Get()->appName.Get()->GetText(), "Word Orchard");
+}
+
+/// What reaches attribution from the promotion surfaces.
+class AttributionRecorder final : public Plinth::Modules::AnalyticsSystem::IAnalyticsOutsideCalls {
+public:
+    void LogFacebookAppEvent(Plinth::Modules::Facebook::FacebookManager&, const std::string&,
+                             const Plinth::Modules::AnalyticsSystem::FacebookParameters*) override {}
+    void SendAppsFlyerEvent(const std::string&, const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string&,
+                                      const Plinth::Modules::AnalyticsSystem::TextMap*) override {
+        Calls.push_back("impression " + appId);
+    }
+    void AttributeAndOpenStore(const std::string& appId, const std::string&,
+                               const Plinth::Modules::AnalyticsSystem::TextMap*) override {
+        Calls.push_back("open store " + appId);
+    }
+    void LogAdRevenue(const std::string&, double, const std::string&,
+                      const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    std::vector<std::string> Calls;
+};
+
+TEST_F(ResultScreenTest, ATapOnAStripIconOpensThatGamesStorePage) {
+    namespace MG = Plinth::Modules::CrossPromo::MoreGames;
+    auto recorder = std::make_shared<AttributionRecorder>();
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(recorder);
+    Canvas().ShowGameResultScreen(5, 900, 0.5f);
+    StepThroughCountUp();
+    _scene.StepSeconds(2.0f);
+    auto* strip = View().moreGamesIconPanel.Get();
+    ASSERT_TRUE(strip->IsOpen());
+    EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"impression com.sister.game0", "impression com.sister.game1",
+                                                         "impression com.sister.game2"}));
+    recorder->Calls.clear();
+    const auto* factory = strip->GetGameObject()->GetComponent<MG::UiMoreGamesIconsPanelFactory>();
+    Tap(factory->Buttons()[1].Get()->button.Get());
+    EXPECT_EQ(recorder->Calls, std::vector<std::string>{"open store com.sister.game1"});
+    EXPECT_TRUE(Canvas().IsGameResultScreenActive()) << "the results stay";
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(nullptr);
 }
 
 TEST_F(ResultScreenTest, PlayAgainDuringTheCelebrationLeavesCleanAndTheLateMrecRequestIsRefused) {
