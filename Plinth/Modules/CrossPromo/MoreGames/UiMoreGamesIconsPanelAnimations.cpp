@@ -66,8 +66,8 @@ void UiMoreGamesIconsPanelAnimations::Open(bool isIgnoreTimeScale) {
     if (container != nullptr) {
         Tween::Scale(container->GetTransform(), 1.0f, timeScaleOpen).SetEase(easeOpen).SetIgnoreTimeScale(isIgnoreTimeScale);
     }
+    StopRoutine(_hint);
     if (shouldScrollBackAndforth) {
-        StopRoutine(_hint);
         _hint = StartRoutine(ScrollHint());
     }
     // From the last icon to the first, so they pop in as the row scrolls back to its start.

@@ -137,6 +137,21 @@ TEST_F(StripTest, ASecondOpenOrCloseInARowDoesNothing) {
     EXPECT_NEAR(Scale(Button(0).GetGameObject()), 1.0f, 1e-4f) << "the icons keep their scale";
 }
 
+TEST_F(StripTest, AnOpeningAfterOneCutShortPopsTheIconsInOnItsOwnSchedule) {
+    MakeStrip(Games(4));
+    Panel->Open(true);
+    Seconds(0.3f);
+    Panel->Close(true);
+    Panel->Open(true);
+    Seconds(0.3f); // the cut opening would pop the last icon in now
+    EXPECT_EQ(Scale(Button(3).GetGameObject()), 0.0f);
+    Seconds(0.2f);
+    EXPECT_GT(Scale(Button(3).GetGameObject()), 0.0f);
+    Seconds(1.0f);
+    EXPECT_NEAR(Scale(Button(0).GetGameObject()), 1.0f, 1e-4f);
+    EXPECT_NEAR(Scale(Container), 1.0f, 1e-4f);
+}
+
 TEST_F(StripTest, EachOpeningCountsOneImpressionPerIconAndShowsItsGame) {
     MakeStrip(Games(3));
     EXPECT_EQ(Count("brask_cp_impression"), 0) << "nothing is seen before the strip opens";
