@@ -6,6 +6,7 @@
 #include "Plinth/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Plinth/Modules/StatusBar/StatusBar.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
+#include "debug/DebugMenuSystem.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
 #include "app/Scenes/AppScenes.h"
@@ -99,6 +100,8 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     // the framework's modules read any text.
     RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
     RevizIvuvo::Localization::Core::LocalizationController::Initialize();
+    // The debug menu exists for the whole run on a debug device only; it is decided here, once.
+    Plinth::Debugging::DebugMenuSystemInitializer::Init();
     AddScenes();
     // The preloader brings the framework up and starts the app's flow, which loads the
     // consent screen, the splash and the game in turn.

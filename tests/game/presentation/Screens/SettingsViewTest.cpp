@@ -353,23 +353,27 @@ TEST_F(SettingsViewTest, TheFeaturedIconShowsTheNextPromotedGameOncePerOpening) 
     Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(nullptr);
 }
 
-TEST_F(SettingsViewTest, TheHiddenTapTargetAsksTheDebugMenuWithItsProductionGate) {
+TEST_F(SettingsViewTest, TheHiddenTapTargetOpensTheDebugMenuPastItsProductionGate) {
     auto& menu = Plinth::Debugging::DebugMenuSystem::Instance();
     menu.ResetForTesting();
     using Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig;
     Engine::PlayerPrefs::SetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey, 1); // not a debug device
     SettingsView& view = Open();
+    Press(view.DebugMenuTapTarget.Get());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey), 1)
+        << "without a menu the taps reach nothing";
+
+    menu.Create();
+    _scene.Step();
     for (int tap = 1; tap < Plinth::Debugging::DebugMenuSystem::ProductionSecurityTapCount; ++tap) {
         Press(view.DebugMenuTapTarget.Get());
     }
-    EXPECT_EQ(menu.GetOpenRequestCount(), 0);
+    EXPECT_FALSE(menu.IsOpened());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey), 1);
     Press(view.DebugMenuTapTarget.Get());
-    EXPECT_EQ(menu.GetOpenRequestCount(), 1) << "the last tap of the gate asks for the menu";
+    EXPECT_TRUE(menu.IsOpened()) << "the tap after the counted ones opens the menu";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey), 0);
-    Press(view.DebugMenuTapTarget.Get());
-    EXPECT_EQ(menu.GetOpenRequestCount(), 2) << "a device let in stays let in";
-    EXPECT_TRUE(Settings().IsSettingsPopupOpened()) << "the settings stay open: there is no menu to show";
+    EXPECT_TRUE(Settings().IsSettingsPopupOpened()) << "the menu opens over the settings";
     menu.ResetForTesting();
 }
 
