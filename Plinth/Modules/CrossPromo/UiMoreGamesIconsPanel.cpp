@@ -1,41 +1,79 @@
 #include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
 
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesIconsPanelAnimations.h"
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesIconsPanelInitializer.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/tween/Tween.h"
 
 namespace Plinth::Modules::CrossPromo {
 
-void UiMoreGamesIconsPanel::Open(bool isIgnoreTimeScale) {
+using MoreGames::UiMoreGamesIconsPanelAnimations;
+using MoreGames::UiMoreGamesIconsPanelInitializer;
+
+void UiMoreGamesIconsPanel::OnAwake() {
+    _animations = Engine::MakeHandle(GetGameObject()->GetComponent<UiMoreGamesIconsPanelAnimations>());
+    _initializer = Engine::MakeHandle(GetGameObject()->GetComponent<UiMoreGamesIconsPanelInitializer>());
+}
+
+// A scene may add the siblings after the panel woke; they are looked for again then.
+UiMoreGamesIconsPanelAnimations* UiMoreGamesIconsPanel::Animations() {
+    if (_animations.Get() == nullptr) {
+        _animations = Engine::MakeHandle(GetGameObject()->GetComponent<UiMoreGamesIconsPanelAnimations>());
+    }
+    return _animations.Get();
+}
+
+UiMoreGamesIconsPanelInitializer* UiMoreGamesIconsPanel::Initializer() const {
+    if (_initializer.Get() == nullptr) {
+        _initializer = Engine::MakeHandle(GetGameObject()->GetComponent<UiMoreGamesIconsPanelInitializer>());
+    }
+    return _initializer.Get();
+}
+
+bool UiMoreGamesIconsPanel::IsInitialized() const {
+    const UiMoreGamesIconsPanelInitializer* initializer = Initializer();
+    return initializer != nullptr && initializer->IsInitialized();
+}
+
+Engine::Subscription UiMoreGamesIconsPanel::SubscribeOnInitialize(std::function<void()> handler) {
+    UiMoreGamesIconsPanelInitializer* initializer = Initializer();
+    if (initializer == nullptr) {
+        return {};
+    }
+    return initializer->OnInitialize.Subscribe(std::move(handler));
+}
+
+void UiMoreGamesIconsPanel::Open(bool isIgnoreTimeScale) { OpenInternal(false, isIgnoreTimeScale); }
+
+void UiMoreGamesIconsPanel::Close(bool isIgnoreTimeScale) { CloseInternal(false, isIgnoreTimeScale); }
+
+void UiMoreGamesIconsPanel::OpenInternal(bool immediately, bool isIgnoreTimeScale) {
     if (_isOpen) {
         return;
     }
     _isOpen = true;
-    Engine::GameObject* object = GetGameObject();
-    Tween::Kill(object);
-    object->SetActive(true);
-    if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) {
-        if (!_restY) {
-            _restY = rect->GetAnchoredPosition().y; // its place in the layout, whatever a cut slide left
+    if (UiMoreGamesIconsPanelAnimations* animations = Animations()) {
+        if (immediately) {
+            animations->OpenImmediately();
+        } else {
+            animations->Open(isIgnoreTimeScale);
         }
-        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, *_restY - SlideDistance});
-        Tween::AnchorPosY(rect, *_restY, AnimationTime).SetEase(Tween::Ease::OutQuad).SetIgnoreTimeScale(isIgnoreTimeScale);
     }
-    if (auto* group = object->GetComponent<Engine::UI::CanvasGroup>()) {
-        group->SetAlpha(0.0f);
-        Tween::Fade(group, 1.0f, AnimationTime).SetEase(Tween::Ease::OutQuad).SetIgnoreTimeScale(isIgnoreTimeScale);
-    }
+    OnOpen.Raise();
 }
 
-void UiMoreGamesIconsPanel::Close(bool /*isIgnoreTimeScale*/) {
+void UiMoreGamesIconsPanel::CloseInternal(bool immediately, bool isIgnoreTimeScale) {
     if (!_isOpen) {
         return;
     }
     _isOpen = false;
-    // A closing strip goes at once: it closes with the screen it belongs to.
-    Tween::Kill(GetGameObject(), true);
-    GetGameObject()->SetActive(false);
+    if (UiMoreGamesIconsPanelAnimations* animations = Animations()) {
+        if (immediately) {
+            animations->CloseImmediately();
+        } else {
+            animations->Close(isIgnoreTimeScale);
+        }
+    }
+    OnClose.Raise();
 }
 
 } // namespace Plinth::Modules::CrossPromo

@@ -1,39 +1,55 @@
 #pragma once
-// The "more games" strip a screen opens over itself: a scene singleton whose object shows
-// while it is open. It slides up a little and fades in when it opens and goes when it
-// closes, on game time or, with `isIgnoreTimeScale`, on real time. The strip's entries
-// are bound by UiMoreGamesIconsPanelInitializer on the same object. Main thread only.
+// The "more games" strip a screen opens over itself: a horizontal, scrollable row of the
+// publisher's other games with their names. Its siblings on the same object do the work:
+// UiMoreGamesIconsPanelInitializer fills it once the cross-promotion module is ready,
+// UiMoreGamesIconsPanelFactory makes the icons and UiMoreGamesIconsPanelAnimations moves
+// them. Each opening raises OnOpen, on which every icon counts one impression and shows
+// its game again. A second Open or Close in a row does nothing. Scene singleton; main
+// thread only.
 #include "Plinth/SingletonComponent.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Handle.h"
 
-#include <optional>
+#include <functional>
 
 namespace Plinth::Modules::CrossPromo {
 
+namespace MoreGames {
+class UiMoreGamesIconsPanelAnimations;
+class UiMoreGamesIconsPanelInitializer;
+} // namespace MoreGames
+
 class UiMoreGamesIconsPanel final : public SingletonComponent<UiMoreGamesIconsPanel> {
 public:
-    static constexpr float AnimationTime = 0.3f;
-    static constexpr float SlideDistance = 60.0f; ///< canvas units it rises while opening
-
+    /// Opens animated; `isIgnoreTimeScale` runs every tween of the opening on unscaled time.
     void Open(bool isIgnoreTimeScale);
+    /// Closes animated.
     void Close(bool isIgnoreTimeScale);
+    /// The same on unscaled time, for controls in the scene.
+    void OpenPanel() { Open(true); }
+    void ClosePanel() { Close(true); }
+
     bool IsOpen() const { return _isOpen; }
+    /// The initializer's flag: the games are bound to the icons.
+    bool IsInitialized() const;
+    /// Subscribes to the initializer's OnInitialize (an inactive token without one).
+    [[nodiscard]] Engine::Subscription SubscribeOnInitialize(std::function<void()> handler);
 
-private:
-    bool _isOpen = false;
-    std::optional<float> _restY; ///< the anchored y it rises to, taken at the first opening
-};
-
-/// Binds the strip's entries to its buttons; IsInitialized once that is done (when it wakes:
-/// the strip has no buttons of its own yet, so there is nothing more to wait for).
-class UiMoreGamesIconsPanelInitializer final : public Engine::Component {
-public:
-    bool IsInitialized() const { return _isInitialized; }
+    Engine::Event<> OnOpen;
+    Engine::Event<> OnClose;
 
 protected:
-    void Awake() override { _isInitialized = true; }
+    void OnAwake() override;
 
 private:
-    bool _isInitialized = false;
+    void OpenInternal(bool immediately, bool isIgnoreTimeScale);
+    void CloseInternal(bool immediately, bool isIgnoreTimeScale);
+    MoreGames::UiMoreGamesIconsPanelAnimations* Animations();
+    MoreGames::UiMoreGamesIconsPanelInitializer* Initializer() const;
+
+    bool _isOpen = false;
+    Engine::Handle<MoreGames::UiMoreGamesIconsPanelAnimations> _animations;
+    mutable Engine::Handle<MoreGames::UiMoreGamesIconsPanelInitializer> _initializer;
 };
 
 } // namespace Plinth::Modules::CrossPromo

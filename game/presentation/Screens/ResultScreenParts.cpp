@@ -1,15 +1,16 @@
 #include "game/presentation/Screens/ResultScreenParts.h"
 
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesIconsPanelInitializer.h"
 #include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
 #include "Plinth/Modules/Localization/Components/LocalizedText.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
+#include "game/presentation/Screens/ResultScreenMoreGames.h"
 #include "game/presentation/Screens/ResultScreenView.h"
 #include "game/presentation/Screens/ScreenParts.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -150,20 +151,9 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
         IconButton(content, "TellFriendsButton", "buttonBGMediumBlue", "tellFriends", "Tell Friends", 60.0f,
                    {660.0f, 150.0f}, {0.0f, -385.0f}, &appIcon, nullptr);
 
-    // The more-games strip, closed until the count-up is over. It is a scene singleton: a
-    // second result screen in the same scene goes without one.
-    using Plinth::Modules::CrossPromo::UiMoreGamesIconsPanel;
-    using Plinth::Modules::CrossPromo::UiMoreGamesIconsPanelInitializer;
-    UiMoreGamesIconsPanel* panelComponent = nullptr;
-    UiMoreGamesIconsPanelInitializer* initializer = nullptr;
-    if (UiMoreGamesIconsPanel::Instance() == nullptr) {
-        RectTransform* strip = UiFactory::CreateRect(root, "MoreGamesIconsPanel", {900.0f, 150.0f});
-        strip->SetAnchoredPosition({0.0f, -360.0f});
-        strip->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
-        panelComponent = strip->GetGameObject()->AddComponent<UiMoreGamesIconsPanel>();
-        initializer = strip->GetGameObject()->AddComponent<UiMoreGamesIconsPanelInitializer>();
-        strip->GetGameObject()->SetActive(false);
-    }
+    // The more-games strip under the panel, closed until the count-up is over. It is a scene
+    // singleton: a second result screen in the same scene goes without one.
+    const ResultScreenMoreGames::Strip strip = ResultScreenMoreGames::Build(root, {0.0f, -400.0f});
 
     // The celebration, in front of the rest; none of it takes a press, so play again stays
     // within reach while it plays.
@@ -190,8 +180,8 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
     if (const Engine::Sprite splash = CommonSprite("UI/splashPhone")) {
         view->SharingImageWithoutScore = splash->Texture;
     }
-    view->moreGamesIconPanel = Engine::MakeHandle(panelComponent);
-    view->moreGamesIconInitializer = Engine::MakeHandle(initializer);
+    view->moreGamesIconPanel = Engine::MakeHandle(strip.Panel);
+    view->moreGamesIconInitializer = Engine::MakeHandle(strip.Initializer);
     if (appIcon != nullptr) {
         appIcon->GetGameObject()->SetActive(false);
     }

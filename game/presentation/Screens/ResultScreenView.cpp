@@ -3,6 +3,7 @@
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesIconsPanelInitializer.h"
 #include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/Native/Native.h"
@@ -144,12 +145,12 @@ void ResultScreenView::OnDisable() {
         badge->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     Tween::Kill(GetGameObject());
-    // The strip's close ends its own slide at its place; then nothing of it is left running.
-    if (auto* panel = moreGamesIconPanel.Get()) {
-        panel->Close(true);
-    }
+    // The strip's running tweens go first, then it closes (its closing tween is its own).
     if (auto* panel = Plinth::Modules::CrossPromo::UiMoreGamesIconsPanel::Instance()) {
         Tween::Kill(panel->GetGameObject());
+    }
+    if (auto* panel = moreGamesIconPanel.Get()) {
+        panel->Close(true);
     }
 }
 

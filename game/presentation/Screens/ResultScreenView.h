@@ -38,7 +38,9 @@ class Text;
 } // namespace Engine::UI
 namespace Plinth::Modules::CrossPromo {
 class UiMoreGamesIconsPanel;
+namespace MoreGames {
 class UiMoreGamesIconsPanelInitializer;
+}
 } // namespace Plinth::Modules::CrossPromo
 
 namespace BlockPuzzle {
@@ -86,7 +88,7 @@ public:
     /// The fixed picture a share carries.
     Plinth::Modules::Sharing::ShareImage SharingImageWithoutScore;
     Engine::Handle<Plinth::Modules::CrossPromo::UiMoreGamesIconsPanel> moreGamesIconPanel;
-    Engine::Handle<Plinth::Modules::CrossPromo::UiMoreGamesIconsPanelInitializer> moreGamesIconInitializer;
+    Engine::Handle<Plinth::Modules::CrossPromo::MoreGames::UiMoreGamesIconsPanelInitializer> moreGamesIconInitializer;
     /// The sea wave that came up with the screen (set by the canvas).
     Engine::Handle<Engine::GameObject> SeaWave;
 

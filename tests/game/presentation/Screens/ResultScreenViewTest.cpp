@@ -8,7 +8,14 @@
 
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Advertisement/AdVisibilityBanManager.h"
+#include "Plinth/Modules/AnalyticsSystem/OutsideCalls.h"
+#include "Plinth/Modules/CrossPromo/AsIsSortingProvider.h"
+#include "Plinth/Modules/CrossPromo/CrossPromo.h"
+#include "Plinth/Modules/CrossPromo/IResourceProvider.h"
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesAppIconButton.h"
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesIconsPanelFactory.h"
 #include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
+#include "platform/tween/Tween.h"
 #include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/Sharing/AndroidSharePlatform.h"
 #include "Plinth/Modules/Sharing/ShareManager.h"
@@ -30,6 +37,7 @@
 #include "platform/sdk/android/NativeShare.h"
 #include "platform/sdk/android/PackageManager.h"
 #include "platform/sdk/firebase/Crashlytics.h"
+#include "support/FramePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +59,45 @@ using PresentationTest::GameSceneFixture;
 
 constexpr const char* MrecRefusal = "Trying to show MREC when the result screen is not active";
 
+/// Flat icons of one bright colour each, so a picture shows where each game is drawn.
+class SisterGames final : public Plinth::Modules::CrossPromo::IResourceProvider {
+public:
+    static constexpr std::uint32_t Colours[] = {0xE53935FFu, 0x1E88E5FFu, 0x43A047FFu, 0x8E24AAFFu, 0xFB8C00FFu};
+
+    explicit SisterGames(int count) {
+        const char* names[] = {"Gem Cascade", "Word Orchard", "Tile Voyage", "Star Hopper", "Fruit Stack"};
+        for (int i = 0; i < count; ++i) {
+            auto texture = std::make_shared<Engine::TextureData>();
+            texture->Width = 32;
+            texture->Height = 32;
+            texture->Pixels.assign(32 * 32, Colours[i % 5]);
+            auto sprite = std::make_shared<Engine::SpriteAsset>();
+            sprite->Texture = std::move(texture);
+            sprite->Region = {0.0f, 0.0f, 32.0f, 32.0f};
+            Plinth::Modules::CrossPromo::GameEntry entry;
+            entry.Id = "com.sister.game" + std::to_string(i);
+            entry.TrackId = "165000010" + std::to_string(i);
+            entry.AppName = names[i % 5];
+            entry.Icon = std::move(sprite);
+            _games.push_back(std::move(entry));
+        }
+    }
+    std::vector<Plinth::Modules::CrossPromo::GameEntry> GetEntries() const override { return _games; }
+
+private:
+    std::vector<Plinth::Modules::CrossPromo::GameEntry> _games;
+};
+
+/// The cross-promotion module of the running context, built over `count` sister games.
+void PromoteSisterGames(int count) {
+    namespace CP = Plinth::Modules::CrossPromo;
+    CP::CrossPromo::CreateInstance();
+    CP::CrossPromo::Builder()
+        .SetResourceProvider(std::make_shared<SisterGames>(count))
+        .SetSortingProvider(std::make_shared<CP::AsIsSortingProvider>())
+        .Initialize();
+}
+
 int CrashLogCount(const std::string& line) {
     int count = 0;
     for (const auto& entry : Firebase::Crashlytics::GetRecentEntries()) {
@@ -65,6 +112,7 @@ protected:
         : _scene(configure, false) {
         Firebase::Crashlytics::Clear();
         _playAgain = _scene.Game().OnPlayAgain.Subscribe([this] { ++_playAgainCount; });
+        PromoteSisterGames(3);
         _scene.Step();
     }
     ~ResultScreenTest() override { Plinth::Modules::Advertisement::AdVisibilityBanManager::Clear(); }
@@ -226,21 +274,70 @@ TEST_F(ResultScreenTest, WithoutANewBestTheStripOpensRightAfterTheCountUpAndNoBa
     EXPECT_FALSE(Active(View().BestScoreBackground.Get()));
 }
 
-TEST_F(ResultScreenTest, AStripCutShortWhileOpeningOpensAtItsPlaceTheNextTime) {
+TEST_F(ResultScreenTest, AStripCutShortWhileOpeningPopsInWholeTheNextTime) {
+    namespace MG = Plinth::Modules::CrossPromo::MoreGames;
     Canvas().ShowGameResultScreen(5, 900, 0.5f);
     auto* strip = View().moreGamesIconPanel.Get();
-    auto* rect = strip->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
-    const float rest = rect->GetAnchoredPosition().y;
     StepThroughCountUp();
-    _scene.StepSeconds(0.2f); // rising
+    _scene.StepSeconds(0.6f); // the icons are popping in
     ASSERT_TRUE(strip->IsOpen());
+    const auto* factory = strip->GetGameObject()->GetComponent<MG::UiMoreGamesIconsPanelFactory>();
+    ASSERT_EQ(factory->Buttons().size(), 3u);
+    const Engine::GameObject* first = factory->Buttons()[0].Get()->GetGameObject();
+    EXPECT_LT(first->GetTransform()->GetLocalScale().x, 0.5f) << "the first icon comes last";
     View().GetGameObject()->SetActive(false);
     EXPECT_FALSE(strip->IsOpen());
+    EXPECT_FALSE(Tween::IsTweening(strip->GetGameObject()));
+
     Canvas().ShowGameResultScreen(5, 900, 0.5f);
     StepThroughCountUp();
-    _scene.StepSeconds(0.6f);
+    _scene.StepSeconds(0.12f);
     ASSERT_TRUE(strip->IsOpen());
-    EXPECT_NEAR(rect->GetAnchoredPosition().y, rest, 1e-3f);
+    _scene.StepSeconds(1.4f);
+    for (const auto& button : factory->Buttons()) {
+        EXPECT_NEAR(button.Get()->GetGameObject()->GetTransform()->GetLocalScale().x, 1.0f, 1e-4f);
+        EXPECT_EQ(button.Get()->GetOpenMethod(), MG::ClickOperationType::ExternalStore)
+            << "this game sends players to the store page";
+    }
+    EXPECT_EQ(factory->Buttons()[1].Get()->appName.Get()->GetText(), "Word Orchard");
+}
+
+/// What reaches attribution from the promotion surfaces.
+class AttributionRecorder final : public Plinth::Modules::AnalyticsSystem::IAnalyticsOutsideCalls {
+public:
+    void LogFacebookAppEvent(Plinth::Modules::Facebook::FacebookManager&, const std::string&,
+                             const Plinth::Modules::AnalyticsSystem::FacebookParameters*) override {}
+    void SendAppsFlyerEvent(const std::string&, const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string&,
+                                      const Plinth::Modules::AnalyticsSystem::TextMap*) override {
+        Calls.push_back("impression " + appId);
+    }
+    void AttributeAndOpenStore(const std::string& appId, const std::string&,
+                               const Plinth::Modules::AnalyticsSystem::TextMap*) override {
+        Calls.push_back("open store " + appId);
+    }
+    void LogAdRevenue(const std::string&, double, const std::string&,
+                      const Plinth::Modules::AnalyticsSystem::TextMap&) override {}
+    std::vector<std::string> Calls;
+};
+
+TEST_F(ResultScreenTest, ATapOnAStripIconOpensThatGamesStorePage) {
+    namespace MG = Plinth::Modules::CrossPromo::MoreGames;
+    auto recorder = std::make_shared<AttributionRecorder>();
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(recorder);
+    Canvas().ShowGameResultScreen(5, 900, 0.5f);
+    StepThroughCountUp();
+    _scene.StepSeconds(2.0f);
+    auto* strip = View().moreGamesIconPanel.Get();
+    ASSERT_TRUE(strip->IsOpen());
+    EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"impression com.sister.game0", "impression com.sister.game1",
+                                                         "impression com.sister.game2"}));
+    recorder->Calls.clear();
+    const auto* factory = strip->GetGameObject()->GetComponent<MG::UiMoreGamesIconsPanelFactory>();
+    Tap(factory->Buttons()[1].Get()->button.Get());
+    EXPECT_EQ(recorder->Calls, std::vector<std::string>{"open store com.sister.game1"});
+    EXPECT_TRUE(Canvas().IsGameResultScreenActive()) << "the results stay";
+    Plinth::Modules::AnalyticsSystem::AnalyticsOutsideCalls::Set(nullptr);
 }
 
 TEST_F(ResultScreenTest, PlayAgainDuringTheCelebrationLeavesCleanAndTheLateMrecRequestIsRefused) {
@@ -469,6 +566,7 @@ TEST_P(ResultScreenScreenshotTest, AfterTheCountUpTheScreenShowsTheScoreAndTheBa
     auto& device = static_cast<Engine::SdlDevice&>(scene.Engine().Context().GetDevice());
     scene.SetBoard({"XXXXXXX.", "X.......", "X..XX...", "X..XX...", "........", "........", "........", "XXXXXXXX"},
                    {BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::CC, BlockPuzzle::Shape::A});
+    PromoteSisterGames(shot.NewBest ? 5 : 3);
     scene.Step();
     // With a new best WhatsApp is installed, so the share button shows its icon.
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake remote;
@@ -484,9 +582,27 @@ TEST_P(ResultScreenScreenshotTest, AfterTheCountUpTheScreenShowsTheScoreAndTheBa
     if (folder != nullptr) {
         device.SaveScreenshot(std::filesystem::path(folder) / (std::string("result-") + shot.Name + "-2.3s.png"));
     }
-    scene.StepSeconds(2.7f);
+    scene.StepSeconds(3.2f);
     ResultScreenView& view = *canvas.GetResultScreenView();
     EXPECT_EQ(view.ScoreText.Get()->GetText(), "1234");
+
+    // The strip under the panel shows every game's icon, each in its own colour, with its
+    // name under it; five games leave the last half out of view, to be scrolled to.
+    namespace MG = Plinth::Modules::CrossPromo::MoreGames;
+    const auto frame = device.CaptureFrame();
+    ASSERT_TRUE(frame);
+    const auto* factory = view.moreGamesIconPanel.Get()->GetGameObject()->GetComponent<MG::UiMoreGamesIconsPanelFactory>();
+    ASSERT_EQ(factory->Buttons().size(), shot.NewBest ? 5u : 3u);
+    const Engine::Rect board = view.TellFriendsButton.Get()->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldRect();
+    for (std::size_t i = 0; i < 4 && i < factory->Buttons().size(); ++i) {
+        const MG::UiMoreGamesAppIconButton& icon = *factory->Buttons()[i].Get();
+        const Engine::Rect box = icon.icon.Get()->GetRectTransform()->GetWorldRect();
+        EXPECT_LT(box.y + box.height, board.y) << "under the panel's buttons";
+        const Engine::Vector2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+        const std::uint32_t colour = SisterGames::Colours[i];
+        EXPECT_LT(BpTest::ChannelDistance(BpTest::PixelAt(*frame, centre), colour), 40) << "icon " << i;
+        EXPECT_FALSE(icon.appName.Get()->GetText().empty());
+    }
     EXPECT_EQ(view.appIcon.Get()->GetGameObject()->IsActiveSelf(), shot.NewBest);
     Plinth::Modules::Sharing::ShareManager::Instance().Reset();
     Android::PackageManager::SetInstalledPackagesForTesting({});

@@ -1,0 +1,143 @@
+#include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesAppIconButton.h"
+
+#include "Plinth/Debug.h"
+#include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
+#include "Plinth/Modules/CrossPromo/CrossPromoAnalyticsHelper.h"
+#include "Plinth/Modules/CrossPromo/PackageId.h"
+#include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
+#include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
+#include "Plinth/Modules/DeviceApps/DeviceApps.h"
+#include "Plinth/Modules/Native/Native.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Plinth::Modules::CrossPromo::MoreGames {
+
+void UiMoreGamesAppIconButton::Initialize(const GameEntry& app) {
+    _appData = app;
+    _panel = Engine::MakeHandle(GetGameObject()->GetComponentInParent<UiMoreGamesIconsPanel>());
+    const Engine::Handle<UiMoreGamesAppIconButton> self(this);
+    if (UiMoreGamesIconsPanel* panel = _panel.Get()) {
+        _impression = panel->OnOpen.Subscribe([self] {
+            if (UiMoreGamesAppIconButton* live = self.Get()) {
+                live->SendImpression();
+            }
+        });
+        _viewUpdate = panel->OnOpen.Subscribe([self] {
+            if (UiMoreGamesAppIconButton* live = self.Get()) {
+                live->UpdateView();
+            }
+        });
+    }
+    if (Engine::UI::Button* control = button.Get()) {
+        _click = control->OnClick.Subscribe([self] {
+            if (UiMoreGamesAppIconButton* live = self.Get()) {
+                live->OnClick();
+            }
+        });
+    }
+}
+
+UiMoreGamesIconsPanel* UiMoreGamesAppIconButton::GetPanel() const { return _panel.Get(); }
+
+void UiMoreGamesAppIconButton::Show() { GetGameObject()->SetActive(true); }
+
+void UiMoreGamesAppIconButton::Hide() {
+    GetGameObject()->SetActive(false);
+    _impression.Reset();
+}
+
+void UiMoreGamesAppIconButton::SetShadow(bool isEnabled) {
+    if (Engine::UI::Image* image = shadow.Get()) {
+        image->GetGameObject()->SetActive(isEnabled);
+    }
+}
+
+void UiMoreGamesAppIconButton::SetFontColor(Engine::Color fontColor) {
+    if (Engine::UI::Text* label = appName.Get()) {
+        label->SetColor(fontColor);
+    }
+}
+
+void UiMoreGamesAppIconButton::SetSizeScale(float parentCanvasScaleFactorBasedOnHeight) {
+    const float f = parentCanvasScaleFactorBasedOnHeight;
+    const float nameHeight = MinMaxFontSize.y * 1.5f * f;
+    if (Engine::UI::Text* label = appName.Get()) {
+        label->SetBestFit(true);
+        label->SetBestFitSizes(MinMaxFontSize.x * f, MinMaxFontSize.y * f);
+        Engine::UI::RectTransform* rect = label->GetRectTransform();
+        rect->SetSizeDelta({rect->GetSizeDelta().x, nameHeight});
+    }
+    if (Engine::UI::RectTransform* holder = GameIconParent.Get()) {
+        holder->SetOffsetMin({holder->GetOffsetMin().x, nameHeight * 0.8f});
+        holder->SetOffsetMax({holder->GetOffsetMax().x, 0.0f});
+    }
+}
+
+void UiMoreGamesAppIconButton::SendImpression() {
+    if (_appData.IsEmpty()) {
+        return;
+    }
+    CrossPromoAnalyticsHelper::DispatchResourceImpression(*this, _appData.Id, _appData.TrackId);
+}
+
+void UiMoreGamesAppIconButton::UpdateView() {
+    if (_appData.IsEmpty()) {
+        return;
+    }
+    if (Engine::UI::Image* image = icon.Get()) {
+        Engine::Sprite sprite = _appData.Icon;
+        if (!sprite) {
+            if (const auto path = AFeaturedIconHandler::IconSpritePath(_appData);
+                path && Engine::Resources::HasSprite(*path)) {
+                sprite = Engine::Resources::LoadSprite(*path);
+            }
+        }
+        if (sprite) {
+            image->SetSprite(sprite);
+        }
+    }
+    if (Engine::UI::Text* label = appName.Get()) {
+        label->SetText(_appData.AppName);
+    }
+}
+
+void UiMoreGamesAppIconButton::OnClick() {
+    if (_appData.IsEmpty()) {
+        return;
+    }
+    switch (_clickOperationType) {
+    case ClickOperationType::ExternalStore:
+        // The store page is a link made from the id (the track id on iOS): only checked ids.
+        if (!PackageId::IsValid(_appData.Id) ||
+            (Native::Native::IsRunOnIos() && !PackageId::IsValidTrackId(_appData.TrackId))) {
+            Debug::LogWarning("[CrossPromo] \"" + _appData.Id.substr(0, PackageId::MaxLength) +
+                              "\" has no valid store id; its store page does not open");
+            return;
+        }
+        CrossPromoAnalyticsHelper::DispatchResourceClick(*this, _appData.Id, _appData.TrackId, true);
+        return;
+    case ClickOperationType::RunApp:
+        if (!PackageId::IsValid(_appData.Id)) {
+            Debug::LogWarning("[CrossPromo] \"" + _appData.Id.substr(0, PackageId::MaxLength) +
+                              "\" is not a package id; it is not run");
+            return;
+        }
+        DeviceApps::DeviceApps::Run(_appData.Id);
+        return;
+    case ClickOperationType::MiniStore:
+        if (UiMiniStoreIconsPanel* store = UiMiniStoreIconsPanel::Instance()) {
+            store->Open(this, true);
+        }
+        CrossPromoAnalyticsHelper::DispatchResourceClick(*this, _appData.Id, _appData.TrackId, false);
+        return;
+    case ClickOperationType::None:
+        return;
+    }
+}
+
+} // namespace Plinth::Modules::CrossPromo::MoreGames
