@@ -10,6 +10,7 @@
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
 #include "app/Scenes/AppScenes.h"
+#include "game/presentation/Adapters/GameDebugPanelPage.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "platform/sdk/android/ActivityWindow.h"
@@ -101,6 +102,7 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     RevizIvuvo::Localization::Core::LocalizationSettings::EnableFromResources();
     RevizIvuvo::Localization::Core::LocalizationController::Initialize();
     // The debug menu exists for the whole run on a debug device only; it is decided here, once.
+    BlockPuzzle::RegisterGameDebugPages();
     Plinth::Debugging::DebugMenuSystemInitializer::Init();
     AddScenes();
     // The preloader brings the framework up and starts the app's flow, which loads the

@@ -219,6 +219,8 @@ std::vector<Engine::GameObject*> DebugMenuPage::GetDualButtonContainers() const 
     return live;
 }
 
+bool DebugMenuPage::MayShowIdentifiers() const { return _menuSystem != nullptr && _menuSystem->DebugMenuEnabled(); }
+
 void DebugMenuPage::OnEnable() { _shownPending = true; }
 
 void DebugMenuPage::Update() {

@@ -102,6 +102,10 @@ public:
                             std::string pageTypeName);
 
     DebugMenuSystem* GetMenuSystem() const { return _menuSystem; }
+    /// Whether this device is a debug device now. Identifiers (device id, tokens) are shown,
+    /// logged or mailed from a page only when it is: a page available in production leaves
+    /// them out otherwise.
+    bool MayShowIdentifiers() const;
     /// The type name the page was registered under ("MainPage").
     const std::string& GetPageTypeName() const { return _pageTypeName; }
     /// The live controls, in the order added.

@@ -4,10 +4,12 @@
 // themselves to their texts.
 #include "debug/DebugMenuTemplates.h"
 
+#include "debug/DebugMenuContentsResizer.h"
 #include "debug/DebugMenuControls.h"
 #include "debug/DebugMenuPage.h"
 #include "debug/DebugMenuSystem.h"
 #include "debug/DebugMenuTab.h"
+#include "debug/DebugSwipeProvider.h"
 #include "debug/Internal/DebugMenuSkeleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -42,7 +44,7 @@ constexpr float RowHeight = 84.0f;
 constexpr float FontSize = 34.0f;
 constexpr float Padding = 24.0f;
 
-const Color SheetColour{0.07f, 0.08f, 0.11f, 0.94f};
+const Color SheetColour{0.07f, 0.08f, 0.11f, 1.0f};
 const Color HeaderColour{0.13f, 0.15f, 0.21f, 1.0f};
 const Color RowColour{1.0f, 1.0f, 1.0f, 0.06f};
 const Color ButtonColour{0.22f, 0.36f, 0.62f, 1.0f};
@@ -175,7 +177,7 @@ GameObject* ToggleRow(GameObject* parent) {
         if (auto* background = toggle->GetGameObject()->GetComponent<Image>()) {
             background->SetColor(ToggleOffColour);
         }
-        for (Image* image : toggle->GetGameObject()->GetComponentsInChildren<Image>()) {
+        for (Image* image : toggle->GetGameObject()->GetComponentsInChildren<Image>(true)) {
             if (image->GetName() == "Checkmark") {
                 image->SetColor(ToggleOnColour);
                 image->GetRectTransform()->Stretch();
@@ -286,7 +288,7 @@ GameObject* TabObject(GameObject* parent) {
     if (auto* background = object->GetComponent<Image>()) {
         background->SetColor(HeaderColour);
     }
-    for (Image* image : object->GetComponentsInChildren<Image>()) {
+    for (Image* image : object->GetComponentsInChildren<Image>(true)) {
         if (image->GetName() == "Checkmark") {
             image->SetColor(ButtonColour);
             image->GetRectTransform()->Stretch();
@@ -334,6 +336,8 @@ bool BuildDebugMenuSkeleton(DebugMenuSystem& menu) {
     Image* content = UiFactory::CreateImage(root, "Content", SheetColour);
     content->GetRectTransform()->Stretch();
     menu.Content = Engine::Handle<GameObject>(content->GetGameObject());
+    content->GetGameObject()->AddComponent<DebugMenuContentsResizer>();
+    root->AddComponent<DebugSwipeProvider>();
 
     Image* header = UiFactory::CreateImage(content->GetGameObject(), "Header", HeaderColour);
     Fill(header->GetRectTransform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -HeaderHeight}, {0.0f, 0.0f});

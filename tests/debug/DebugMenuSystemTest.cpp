@@ -4,6 +4,7 @@
 #include "DebugMenuTestSupport.h"
 
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/prefs/IPreferenceStore.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/UiEvents.h"
@@ -228,6 +229,24 @@ TEST(DebugMenuWayInTest, WithoutAMenuTheTapsOpenAndWriteNothing) {
     }
     EXPECT_FALSE(fixture.Menu().IsCreated());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DebugMenuContentsTest, TheContentKeepsOutOfTheTopAndBottomNotches) {
+    DebugMenuTest::MenuFixture fixture;
+    const float width = static_cast<float>(Engine::Screen::GetWidth());
+    const float height = static_cast<float>(Engine::Screen::GetHeight());
+    Engine::Screen::SetSafeArea({0.0f, 40.0f, width, height - 40.0f - 70.0f});
+    fixture.Menu().Create(); // the canvas look, where the content fills the screen
+    fixture.Menu().OpenMenu();
+    fixture.Step(2);
+    const Engine::Rect content = Engine::UI::GetRectTransform(fixture.Menu().Content.Get())->GetWorldRect();
+    EXPECT_NEAR(content.y, 40.0f, 1.0f) << "above the bottom notch";
+    EXPECT_NEAR(content.y + content.height, height - 70.0f, 1.0f) << "below the top notch";
+    EXPECT_NEAR(content.width, width, 1.0f) << "the sides stay";
 }
 
 } // namespace

@@ -28,24 +28,36 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 } // namespace
 
-void DebugMenu::UpdateInfo(const DebugInfo& info) {
-    SetText(DifficultyLevelName, info.difficultyLevelName);
-    SetText(IsForcedLossRequired, info.isForcedLossRequired ? DebugColorHelper::Red("Forced Loss Request Pending") : "");
-    SetText(ForcedLossChance, Plinth::Format("Forced Loss Chance: {0}", info.forcedLossChance));
-    SetText(SolvableBlockSetChance, Plinth::Format("Solvable Block Set Chance: {0}", info.solvableBlockSetChance));
-    SetText(RandomNumberForForcedLoss, Plinth::Format("Random for Forced Loss: {0}", info.randomNumberForForcedLoss));
-    SetText(RandomNumberForSolvableBlockSet,
-            Plinth::Format("Random for Solvable Block Set: {0}", info.randomNumberForSolvableBlockSet));
-    SetText(BFSChance, Plinth::Format("BFS chance: {0}", info.bfsChance));
-    SetText(RemoteConfigVariation, Plinth::Format("Remote Config Group: {0}", info.remoteConfigVariation.value_or("")));
+std::array<std::string, DebugMenu::LineCount> DebugMenu::Lines(const DebugInfo& info) {
     const std::string& result = info.generationResult;
+    std::string coloured;
     // "Unsolvable" also contains "solvable": it is tested first.
     if (Contains(result, "Unsolvable") || Contains(result, "unsolvable")) {
-        SetText(GenerationResult, DebugColorHelper::Red(result));
+        coloured = DebugColorHelper::Red(result);
     } else if (Contains(result, "Solvable") || Contains(result, "solvable")) {
-        SetText(GenerationResult, DebugColorHelper::Green(result));
+        coloured = DebugColorHelper::Green(result);
     } else {
-        SetText(GenerationResult, DebugColorHelper::White(result));
+        coloured = DebugColorHelper::White(result);
+    }
+    return {info.difficultyLevelName,
+            info.isForcedLossRequired ? DebugColorHelper::Red("Forced Loss Request Pending") : "",
+            Plinth::Format("Forced Loss Chance: {0}", info.forcedLossChance),
+            Plinth::Format("Solvable Block Set Chance: {0}", info.solvableBlockSetChance),
+            Plinth::Format("Random for Forced Loss: {0}", info.randomNumberForForcedLoss),
+            Plinth::Format("Random for Solvable Block Set: {0}", info.randomNumberForSolvableBlockSet),
+            std::move(coloured),
+            Plinth::Format("BFS chance: {0}", info.bfsChance),
+            Plinth::Format("Remote Config Group: {0}", info.remoteConfigVariation.value_or(""))};
+}
+
+void DebugMenu::UpdateInfo(const DebugInfo& info) {
+    std::array<std::string, LineCount> lines = Lines(info);
+    const Engine::Handle<Engine::UI::Text>* fields[LineCount] = {
+        &DifficultyLevelName,       &IsForcedLossRequired,     &ForcedLossChance,
+        &SolvableBlockSetChance,    &RandomNumberForForcedLoss, &RandomNumberForSolvableBlockSet,
+        &GenerationResult,          &BFSChance,                 &RemoteConfigVariation};
+    for (int i = 0; i < LineCount; ++i) {
+        SetText(*fields[i], std::move(lines[static_cast<std::size_t>(i)]));
     }
 }
 
@@ -56,7 +68,6 @@ DebugMenu* DebugMenu::Create(Engine::GameObject* canvasRoot) {
     using Engine::UI::UiFactory;
     constexpr float Width = 640.0f;
     constexpr float LineHeight = 38.0f;
-    constexpr int Lines = 9;
     Engine::UI::Image* panel = UiFactory::CreateImage(canvasRoot, "DebugMenu", Engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
     if (panel == nullptr) {
         return nullptr;
@@ -64,18 +75,18 @@ DebugMenu* DebugMenu::Create(Engine::GameObject* canvasRoot) {
     Engine::UI::RectTransform* rect = panel->GetRectTransform();
     rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect->SetPivot({0.0f, 1.0f});
-    rect->SetSizeDelta({Width, LineHeight * Lines + 20.0f});
+    rect->SetSizeDelta({Width, LineHeight * LineCount + 20.0f});
     rect->SetAnchoredPosition({20.0f, -300.0f});
     panel->SetRaycastTarget(false);
     Engine::GameObject* root = panel->GetGameObject();
     auto* menu = root->AddComponent<DebugMenu>();
-    Engine::Handle<Engine::UI::Text>* fields[Lines] = {
+    Engine::Handle<Engine::UI::Text>* fields[LineCount] = {
         &menu->DifficultyLevelName,       &menu->IsForcedLossRequired, &menu->ForcedLossChance,
         &menu->SolvableBlockSetChance,    &menu->RandomNumberForForcedLoss,
         &menu->RandomNumberForSolvableBlockSet, &menu->GenerationResult, &menu->BFSChance,
         &menu->RemoteConfigVariation};
-    const float top = (LineHeight * Lines) / 2.0f;
-    for (int i = 0; i < Lines; ++i) {
+    const float top = (LineHeight * LineCount) / 2.0f;
+    for (int i = 0; i < LineCount; ++i) {
         const Engine::Vector2 at{0.0f, top - LineHeight * (static_cast<float>(i) + 0.5f)};
         Engine::UI::Text* text = ScreenParts::CreateLabel(root, "Line" + std::to_string(i), "", 26.0f,
                                                           {Width - 30.0f, LineHeight}, at, Engine::Color::White(),

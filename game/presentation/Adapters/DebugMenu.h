@@ -6,6 +6,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
+#include <array>
+#include <string>
+
 namespace Engine {
 class GameObject;
 }
@@ -29,6 +32,11 @@ public:
     Engine::Handle<Engine::UI::Text> GenerationResult;
     Engine::Handle<Engine::UI::Text> BFSChance;
     Engine::Handle<Engine::UI::Text> RemoteConfigVariation;
+
+    static constexpr int LineCount = 9;
+    /// The panel's texts for `debugInfo`, in the order of the fields above; the debug
+    /// menu's game page shows the same lines.
+    static std::array<std::string, LineCount> Lines(const DebugInfo& debugInfo);
 
     /// Fills the texts from the generator's last decision.
     void UpdateInfo(const DebugInfo& debugInfo);

@@ -1,0 +1,106 @@
+// The debug menu in the app as a tester meets it: launched with --debug-device, the menu
+// exists from the load; a tap on the settings screen's version text opens it over the game
+// on its Main page, with the game's debug panel among its tabs, and the tab strip goes to
+// that page. With BP_DEBUGMENU_PNG set to a folder, the frames are also written there.
+#include "app/AppLaunchSupport.h"
+
+#include "debug/DebugMenuPage.h"
+#include "debug/DebugMenuSystem.h"
+#include "debug/DebugMenuTab.h"
+#include "game/presentation/Screens/CanvasViewController.h"
+#include "game/presentation/Screens/HeaderView.h"
+#include "game/presentation/Screens/SettingsView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/sdl/SdlEventInjector.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Plinth::Debugging::DebugMenuSystem;
+
+class DebugMenuRunTest : public ::testing::TestWithParam<bool> {
+protected:
+    void TearDown() override { AppTest::WaitForWorkers(); }
+
+    static void Tap(App::StartedGame& game, Engine::GameObject* object) {
+        const Engine::Vector2 at = AppTest::Centre(AppTest::ScreenRect(object));
+        Engine::SdlEventInjector::PushPointer(Engine::PointerPhase::Down, at);
+        game.GetContext().RunFrames(1);
+        Engine::SdlEventInjector::PushPointer(Engine::PointerPhase::Up, at);
+        game.GetContext().RunFrames(1);
+    }
+
+    static void Save(App::StartedGame& game, const std::string& name) {
+        if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
+            game.GetContext().GetDevice().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    BpTest::TempFolder _folder{"bp-debugmenu-run"};
+};
+
+TEST_P(DebugMenuRunTest, TheVersionTextOpensTheMenuAndItsTabsReachTheGamesPage) {
+    Engine::ScopedLogMute mute;
+    const bool tablet = GetParam();
+    AppTest::AcceptTermsInAnEarlierLaunch(_folder);
+    AppTest::NoAds(_folder);
+    std::vector<std::string> args = AppTest::OffscreenArgs(_folder, 1);
+    args.push_back("--debug-device");
+    if (tablet) {
+        args.push_back("--tablet");
+    }
+    App::StartedGame game(AppTest::ParseOptions(_folder, args));
+    DebugMenuSystem& menu = DebugMenuSystem::Instance();
+    EXPECT_TRUE(menu.IsCreated()) << "made at load on a debug device";
+
+    BlockPuzzle::CanvasViewController* canvas = nullptr;
+    ASSERT_TRUE(AppTest::RunUntil(game, [&] {
+        canvas = BlockPuzzle::CanvasViewController::Instance();
+        return canvas != nullptr && canvas->GetHeaderView() != nullptr;
+    }, 900));
+    game.GetContext().RunFrames(120); // the start animation
+    auto* header = dynamic_cast<BlockPuzzle::HeaderView*>(canvas->GetHeaderView());
+    ASSERT_NE(header, nullptr);
+    Tap(game, header->SettingsButton.Get()->GetGameObject());
+    ASSERT_TRUE(AppTest::RunUntil(game, [&] { return canvas->GetSettingsView() != nullptr; }, 120));
+    game.GetContext().RunFrames(60); // the screen slides in
+    BlockPuzzle::SettingsView* settings = canvas->GetSettingsView();
+    Tap(game, settings->DebugMenuTapTarget.Get()->GetGameObject());
+    game.GetContext().RunFrames(3);
+    ASSERT_TRUE(menu.IsOpened()) << "a debug device's first tap opens the menu";
+    EXPECT_EQ(menu.Title.Get()->GetText(), "Main");
+    Save(game, std::string("debugmenu-app-main-") + (tablet ? "tablet" : "phone"));
+
+    Tap(game, menu.TabsButton.Get()->GetGameObject());
+    ASSERT_TRUE(menu.TabsContent.Get()->IsActiveInHierarchy());
+    Plinth::Debugging::DebugMenuTab* gameTab = nullptr;
+    for (const auto& held : menu.GetTabs()) {
+        if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == "Game Debug Panel") {
+            gameTab = held.Get();
+        }
+    }
+    ASSERT_NE(gameTab, nullptr) << "the game's page is discovered";
+    Save(game, std::string("debugmenu-app-tabs-") + (tablet ? "tablet" : "phone"));
+    Tap(game, gameTab->GetGameObject());
+    game.GetContext().RunFrames(3);
+    EXPECT_EQ(menu.Title.Get()->GetText(), "Game Debug Panel");
+    EXPECT_FALSE(menu.TabsContent.Get()->IsActiveSelf());
+    Save(game, std::string("debugmenu-app-game-") + (tablet ? "tablet" : "phone"));
+
+    Tap(game, menu.CloseButton.Get()->GetGameObject());
+    EXPECT_FALSE(menu.IsOpened());
+    Engine::Application::NotifyQuitting();
+}
+
+INSTANTIATE_TEST_SUITE_P(App, DebugMenuRunTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tablet" : "Phone"; });
+
+} // namespace
