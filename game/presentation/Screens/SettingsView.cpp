@@ -106,7 +106,8 @@ Engine::UI::Text* LocalizedLabel(Engine::GameObject* parent, const std::string& 
 
 /// A pill button of the skin's `background` with the skin's `icon` at its left and a caption.
 Engine::UI::Button* PillButton(Engine::GameObject* panel, const std::string& name, Element background, Element icon,
-                               const std::string& key, const std::string& fallback, Vector2 size, Vector2 position) {
+                               const std::string& key, const std::string& fallback, Vector2 size, Vector2 position,
+                               float rightReserve = 0.0f) {
     Engine::UI::Button* button = Engine::UI::UiFactory::CreateButton(panel, name, CurrentSprite(background));
     if (button == nullptr) {
         return nullptr;
@@ -124,9 +125,11 @@ Engine::UI::Button* PillButton(Engine::GameObject* panel, const std::string& nam
     Place(picture->GetGameObject(), {iconSize, iconSize}, {-size.x * 0.5f + size.y * 0.62f, 0.0f}, false);
     FollowSkin(picture, icon);
 
+    // The caption fills what the picture on the left and `rightReserve` on the right leave.
     const float textLeft = size.y * 1.1f;
     Engine::UI::Text* caption = LocalizedLabel(object, "Label", key, fallback, 54.0f,
-                                               {size.x - textLeft - 30.0f, size.y * 0.6f}, {(textLeft - 30.0f) * 0.5f, 0.0f},
+                                               {size.x - textLeft - 30.0f - rightReserve, size.y * 0.6f},
+                                               {(textLeft - 30.0f - rightReserve) * 0.5f, 0.0f},
                                                Engine::Color::White(), false);
     if (caption != nullptr) {
         caption->SetFontStyle(Engine::FontStyle::Bold);
@@ -229,8 +232,8 @@ Engine::GameObject* BuildSettingsScreen(Engine::GameObject* parent, const Settin
     const float moreGamesWidth = layout.ButtonColumns == 1 ? layout.ButtonWidth : layout.ButtonSpacingX + layout.ButtonWidth;
     Engine::UI::Button* moreGames = PillButton(panel, "MoreGamesButton", Element::ButtonBGLarge, Element::MoreGames,
                                                "CPMoreGames", "More Games", {moreGamesWidth, ButtonHeight},
-                                               {0.0f, moreGamesY});
-    // The featured game's icon sits at the button's right end.
+                                               {0.0f, moreGamesY}, ButtonHeight * 1.1f);
+    // The featured game's icon sits at the button's right end, beside the caption.
     Engine::UI::Image* featured = UiFactory::CreateImage(moreGames->GetGameObject(), "FeaturedIcon", nullptr,
                                                          Engine::Color::White());
     featured->SetRaycastTarget(false);
