@@ -9,6 +9,7 @@
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
 #include "app/Scenes/AppScenes.h"
+#include "debug/Console/DebugConsoleManager.h"
 #include "game/presentation/Art/SpriteLibrary.h"
 #include "game/presentation/Sounds/SoundBank.h"
 #include "platform/sdk/android/ActivityWindow.h"
@@ -89,6 +90,9 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     Notifications::MobileNotifications::StartAlarm();
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
+    // Right after the logger's switch, so the console lists the start-up's lines too; on a
+    // device that is not a debug device this only asks the decision.
+    Plinth::Modules::InGameConsole::DebugConsoleManager::Initialize();
     // Converts preference values older versions kept as text, before anything reads them.
     Plinth::DataCacheIntMigrator::MigrateData();
     // Decides the launch type before the framework's start-up writes it to the crash log.
