@@ -51,6 +51,8 @@ std::string NowText() {
     return text.data();
 }
 
+std::size_t SizeOf(const DebugLogEntry& entry) { return entry.LogString.size() + entry.StackTrace.size(); }
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view term) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     return std::search(text.begin(), text.end(), term.begin(), term.end(),
@@ -130,8 +132,10 @@ void InGameDebugLogManager::ReceivedLog(std::string_view logString, std::string_
     entry.StackTrace = Clipped(stackTrace, MaxTextLength);
     entry.Timestamp = NowText();
     std::lock_guard lock(_pendingLock);
+    _pendingBytes += SizeOf(entry);
     _pending.push_back(std::move(entry));
-    if (_pending.size() > MaxPending) {
+    while (_pending.size() > MaxPending || (_pendingBytes > MaxTotalBytes && _pending.size() > 1)) {
+        _pendingBytes -= SizeOf(_pending.front());
         _pending.pop_front();
         ++_pendingDropped;
     }
@@ -143,6 +147,7 @@ void InGameDebugLogManager::TakePendingLogs() {
     {
         std::lock_guard lock(_pendingLock);
         taken.swap(_pending);
+        _pendingBytes = 0;
         dropped = std::exchange(_pendingDropped, 0);
     }
     _dropped += dropped;
@@ -152,9 +157,11 @@ void InGameDebugLogManager::TakePendingLogs() {
     for (DebugLogEntry& entry : taken) {
         entry.Id = _nextId++;
         ++_counts[static_cast<std::size_t>(LevelOf(entry.Type))];
+        _entryBytes += SizeOf(entry);
         _entries.push_back(std::move(entry));
-        if (_entries.size() > MaxEntries) {
+        while (_entries.size() > MaxEntries || (_entryBytes > MaxTotalBytes && _entries.size() > 1)) {
             --_counts[static_cast<std::size_t>(LevelOf(_entries.front().Type))];
+            _entryBytes -= SizeOf(_entries.front());
             _entries.pop_front();
             ++_dropped;
         }
@@ -167,9 +174,11 @@ void InGameDebugLogManager::ClearLogs() {
     {
         std::lock_guard lock(_pendingLock);
         _pending.clear();
+        _pendingBytes = 0;
         _pendingDropped = 0;
     }
     _entries.clear();
+    _entryBytes = 0;
     _counts = {};
     _firstVisible = 0;
     _followNewest = true;

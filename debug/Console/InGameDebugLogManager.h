@@ -61,7 +61,10 @@ public:
     /// Lines waiting for the main thread at most; older ones are dropped first.
     static constexpr std::size_t MaxPending = 1000;
     /// Bytes kept of one message or source line; the rest is cut at a character boundary.
-    static constexpr std::size_t MaxTextLength = 8192;
+    static constexpr std::size_t MaxTextLength = 4096;
+    /// Bytes of text the list and the queue each keep at most: a flood of long lines drops
+    /// the oldest entries before the entry count is reached.
+    static constexpr std::size_t MaxTotalBytes = 2u * 1024u * 1024u;
 
     ~InGameDebugLogManager() override;
 
@@ -144,9 +147,11 @@ private:
     // Filled on any thread, emptied on the main thread; nothing logs under the lock.
     std::mutex _pendingLock;
     std::deque<DebugLogEntry> _pending;
+    std::size_t _pendingBytes = 0;
     std::uint64_t _pendingDropped = 0;
 
     std::deque<DebugLogEntry> _entries;
+    std::size_t _entryBytes = 0;
     std::uint64_t _nextId = 1;
     std::uint64_t _dropped = 0;
     std::array<int, 3> _counts{};

@@ -139,6 +139,27 @@ TEST_F(ConsoleListTest, TheListKeepsTheNewestEntriesAndDropsTheOldest) {
     EXPECT_EQ(_console.Manager().GetDroppedCount(), 5u);
 }
 
+TEST_F(ConsoleListTest, AFloodOfLongLinesKeepsTheTextWithinItsBudget) {
+    constexpr int Lines = 600; // 600 lines of 4 KiB: more than the budget, fewer than MaxEntries
+    for (int i = 0; i < Lines; ++i) {
+        Plinth::Debug::LogError(std::to_string(i) + ":" + std::string(InGameDebugLogManager::MaxTextLength - 8, 'x'));
+        if (i == Lines / 2) {
+            _console.Step(); // half taken into the list, half still queued
+        }
+    }
+    _console.Step();
+    const auto& entries = _console.Manager().GetEntries();
+    std::size_t bytes = 0;
+    for (const auto& entry : entries) {
+        bytes += entry.LogString.size() + entry.StackTrace.size();
+    }
+    EXPECT_LE(bytes, InGameDebugLogManager::MaxTotalBytes);
+    EXPECT_LT(entries.size(), static_cast<std::size_t>(Lines));
+    EXPECT_EQ(entries.back().LogString.substr(0, 4), std::to_string(Lines - 1) + ":");
+    EXPECT_EQ(_console.Manager().GetDroppedCount() + entries.size(), static_cast<std::size_t>(Lines));
+    EXPECT_EQ(_console.Manager().GetCount(LogLevel::Error), static_cast<int>(entries.size()));
+}
+
 TEST_F(ConsoleListTest, AHugeMessageIsCutAtACharacterBoundary) {
     // Two-byte letters, with the cut landing in the middle of one.
     std::string message = "x";
