@@ -307,7 +307,7 @@ InGameDebugPopup* InGameDebugLogManager::GetPopup() const { return _parts.Popup.
 
 void InGameDebugLogManager::OnBeginDrag(const Engine::PointerEventData& data) {
     _dragStartFirst = static_cast<int>(_firstVisible);
-    _dragStartY = data.Position.y;
+    _dragStartY = data.PressPosition.y; // the drag begins only after the finger moved a little
 }
 
 void InGameDebugLogManager::OnDrag(const Engine::PointerEventData& data) {

@@ -97,7 +97,8 @@ void InGameDebugPopup::Update() {
 
 void InGameDebugPopup::OnBeginDrag(const Engine::PointerEventData& data) {
     _dragging = true;
-    _grabOffset = data.Position - Engine::UI::GetRectTransform(GetGameObject())->GetPosition();
+    // From where the finger went down: the drag only begins once it has moved a little.
+    _grabOffset = data.PressPosition - Engine::UI::GetRectTransform(GetGameObject())->GetPosition();
 }
 
 void InGameDebugPopup::OnDrag(const Engine::PointerEventData& data) {

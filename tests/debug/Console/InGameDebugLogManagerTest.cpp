@@ -199,6 +199,29 @@ TEST_F(ConsoleListTest, TheWindowFollowsNewLinesUntilScrolledBack) {
     EXPECT_NE(_console.RowOf("line 41"), nullptr);
 }
 
+TEST_F(ConsoleListTest, DraggingTheListDownBringsOlderEntriesInRowByRow) {
+    for (int i = 0; i < 40; ++i) {
+        Plinth::Debug::Log("line " + std::to_string(i));
+    }
+    _console.Step();
+    InGameDebugLogManager& manager = _console.Manager();
+    manager.ShowLogWindow();
+    _console.Step();
+    const std::size_t newest = manager.GetFirstVisibleIndex();
+    ASSERT_GT(newest, 3u);
+    // Rows are 150 canvas units, 75 pixels on this 540-pixel-wide phone.
+    auto& device = _console.Engine().Device();
+    device.QueuePointer(Engine::PointerPhase::Down, {270.0f, 400.0f});
+    _console.Step();
+    device.QueuePointer(Engine::PointerPhase::Move, {270.0f, 300.0f});
+    _console.Step();
+    device.QueuePointer(Engine::PointerPhase::Move, {270.0f, 175.0f});
+    _console.Step();
+    device.QueuePointer(Engine::PointerPhase::Up, {270.0f, 175.0f});
+    _console.Step();
+    EXPECT_EQ(manager.GetFirstVisibleIndex(), newest - 3);
+}
+
 TEST(ConsoleCopyTest, TheCopyButtonPutsTheEntrysTextOnTheClipboard) {
     BpTest::ClipboardRecordingDevice* device = nullptr;
     ConsoleFixture console([&](Engine::EngineContextDef& def) { device = BpTest::UseClipboardRecordingDevice(def); });

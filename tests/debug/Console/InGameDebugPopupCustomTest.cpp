@@ -11,6 +11,7 @@
 #include "platform/engine/DesktopServices.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "support/LinkRecordingDevice.h"
 
@@ -210,6 +211,58 @@ TEST(PopupMailTest, ARowWithoutAnEntrySendsNothing) {
     ASSERT_NE(row, nullptr);
     row->EmailTo();
     EXPECT_TRUE(device->Opened.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Presses through the null device's input, as a tester's finger reaches the popup.
+class PopupTouchTest : public ::testing::Test {
+protected:
+    void Press(Engine::Vector2 at) {
+        _console.Engine().Device().QueuePointer(Engine::PointerPhase::Down, at);
+        _console.Step();
+    }
+    void Move(Engine::Vector2 to) {
+        _console.Engine().Device().QueuePointer(Engine::PointerPhase::Move, to);
+        _console.Step();
+    }
+    void Release(Engine::Vector2 at) {
+        _console.Engine().Device().QueuePointer(Engine::PointerPhase::Up, at);
+        _console.Step();
+    }
+    Engine::Rect PopupRect() { return Engine::UI::GetRectTransform(_console.Popup().GetGameObject())->GetWorldRect(); }
+
+    ConsoleTest::ConsoleFixture _console;
+};
+
+TEST_F(PopupTouchTest, ATapOnThePopupOpensTheWindowAndADragMovesItToTheNearerEdge) {
+    Plinth::Debug::LogError("broken");
+    _console.Step();
+    ASSERT_TRUE(_console.Popup().IsShown());
+    const Engine::Rect start = PopupRect();
+    EXPECT_LT(start.x, 20.0f) << "at the left edge";
+
+    // Dragged over the middle towards the right, it goes to the right edge at that height.
+    const Engine::Vector2 grab{start.x + 20.0f, start.y + 20.0f};
+    Press(grab);
+    Move({grab.x + 150.0f, grab.y - 100.0f});
+    EXPECT_NEAR(PopupRect().x, start.x + 150.0f, 1.0f) << "follows the finger";
+    Move({grab.x + 300.0f, grab.y - 200.0f});
+    EXPECT_TRUE(_console.Popup().IsDragging());
+    Release({grab.x + 300.0f, grab.y - 200.0f});
+    EXPECT_FALSE(_console.Popup().IsDragging());
+    EXPECT_FALSE(_console.Manager().IsLogWindowShown()) << "a drag is no press";
+    const Engine::Rect moved = PopupRect();
+    EXPECT_GT(moved.x + moved.width, 520.0f) << "at the right edge";
+    EXPECT_NEAR(moved.y, start.y - 200.0f, 2.0f);
+
+    const Engine::Vector2 middle{moved.x + moved.width * 0.3f, moved.y + moved.height * 0.3f};
+    Press(middle);
+    Release(middle);
+    EXPECT_TRUE(_console.Manager().IsLogWindowShown());
+    EXPECT_TRUE(_console.Popup().IsActive());
 }
 
 } // namespace
