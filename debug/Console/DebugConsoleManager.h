@@ -1,7 +1,7 @@
 #pragma once
 // Loads the in-game console at start-up, on debug devices only: on any other device nothing
-// of it is made and logs reach only the system's logger. With the console come the
-// frame-rate monitor. Main thread only.
+// of it is made and logs reach only the system's logger. The frame-rate monitor comes with
+// the console. Main thread only.
 #include "platform/engine/Handle.h"
 
 namespace Plinth::Modules::InGameConsole {
