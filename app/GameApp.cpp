@@ -6,6 +6,7 @@
 #include "Plinth/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Plinth/Modules/StatusBar/StatusBar.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
+#include "debug/Console/DebugConsoleManager.h"
 #include "debug/DebugMenuSystem.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
 #include "Plinth/Modules/Localization/LocalizationSettings.h"
@@ -91,6 +92,9 @@ StartedGame::StartedGame(const AppOptions& options, std::unique_ptr<Engine::IDev
     Notifications::MobileNotifications::StartAlarm();
     Plinth::Debug::Initialize(
         [] { return Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().IsLocalDebugDevice(); });
+    // Right after the logger's switch, so the console lists the start-up's lines too; on a
+    // device that is not a debug device this only asks the decision.
+    Plinth::Modules::InGameConsole::DebugConsoleManager::Initialize();
     // Converts preference values older versions kept as text, before anything reads them.
     Plinth::DataCacheIntMigrator::MigrateData();
     // Decides the launch type before the framework's start-up writes it to the crash log.
