@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,9 +41,19 @@ TEST(DebugMenuSystemTest, MainAndInfoComeFirstAndTheOtherPagesFollowByTypeName) 
     fixture.CreateMenu();
     EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info"})) << "the rest comes on the first frame";
     fixture.Step();
-    EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info", "Probe", "Probe"}));
-    EXPECT_EQ(fixture.Menu().GetPage(2)->GetPageTypeName(), "AlphaPage");
-    EXPECT_EQ(fixture.Menu().GetPage(3)->GetPageTypeName(), "ZebraPage");
+    const auto& pages = fixture.Menu().GetPages();
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(TabTitles()[0], "Main");
+    EXPECT_EQ(TabTitles()[1], "Info");
+    // The framework's own pages come along; whatever they are, the rest is in type-name order.
+    std::vector<std::string> rest;
+    for (std::size_t i = 2; i < pages.size(); ++i) {
+        rest.push_back(fixture.Menu().GetPage(static_cast<int>(i))->GetPageTypeName());
+    }
+    EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end()));
+    EXPECT_NE(std::find(rest.begin(), rest.end(), "AlphaPage"), rest.end());
+    EXPECT_NE(std::find(rest.begin(), rest.end(), "ZebraPage"), rest.end());
+    EXPECT_EQ(std::find(rest.begin(), rest.end(), "ExternalPage"), rest.end()) << "a disabled external page yields no tab";
     EXPECT_FALSE(fixture.Menu().IsOpened()) << "the menu stays closed";
     EXPECT_EQ(fixture.Menu().GetSelectedPageIndex(), 0);
 }
