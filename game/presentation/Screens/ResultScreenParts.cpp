@@ -100,6 +100,11 @@ Engine::UI::Image* Picture(Engine::GameObject* parent, const std::string& name, 
     return image;
 }
 
+constexpr float PanelScale = 0.85f;
+constexpr float PanelY = 470.0f;    // its top about 50 units under the screen's top edge
+constexpr float StripScale = 0.9f;
+constexpr float StripY = -90.0f;    // just under the panel's bottom edge
+
 } // namespace
 
 Engine::GameObject* Build(Engine::GameObject* parent) {
@@ -118,7 +123,10 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
     // The panel: the title, the score on its plate, the best score and the two buttons.
     Engine::UI::Image* panel = UiFactory::CreateImage(root, "Panel", SkinSprite("resultScreenBG"));
     panel->SetType(Engine::UI::ImageType::Sliced);
-    Place(panel, {900.0f, 1040.0f}, {0.0f, 250.0f});
+    // The panel and the more-games strip under it both stay above the medium rectangle, which
+    // takes the lower part of a phone's screen: the panel is drawn a little smaller, high up.
+    Place(panel, {900.0f, 1040.0f}, {0.0f, PanelY});
+    panel->GetTransform()->SetLocalScale({PanelScale, PanelScale, 1.0f});
     Engine::GameObject* content = panel->GetGameObject();
 
     if (Engine::UI::Text* title =
@@ -153,7 +161,10 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
 
     // The more-games strip under the panel, closed until the count-up is over. It is a scene
     // singleton: a second result screen in the same scene goes without one.
-    const ResultScreenMoreGames::Strip strip = ResultScreenMoreGames::Build(root, {0.0f, -400.0f});
+    const ResultScreenMoreGames::Strip strip = ResultScreenMoreGames::Build(root, {0.0f, StripY});
+    if (strip.Panel != nullptr) {
+        strip.Panel->GetGameObject()->GetTransform()->SetLocalScale({StripScale, StripScale, 1.0f});
+    }
 
     // The celebration, in front of the rest; none of it takes a press, so play again stays
     // within reach while it plays.
