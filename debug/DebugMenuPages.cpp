@@ -1,6 +1,7 @@
 // The framework's own page types. A new page of this layer is added to this list; pages of
 // the game register themselves from the app before the menu is created.
 #include "debug/DebugMenuPageRegistry.h"
+#include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
 
@@ -10,6 +11,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<ExternalPage>();
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
+    Pages::RegisterFrameworkDebugPages();
 }
 
 } // namespace Plinth::Debugging

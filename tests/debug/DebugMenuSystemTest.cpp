@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,9 +40,17 @@ TEST(DebugMenuSystemTest, MainAndInfoComeFirstAndTheOtherPagesFollowByTypeName) 
     fixture.CreateMenu();
     EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info"})) << "the rest comes on the first frame";
     fixture.Step();
-    EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info", "Probe", "Probe"}));
-    EXPECT_EQ(fixture.Menu().GetPage(2)->GetPageTypeName(), "AlphaPage");
-    EXPECT_EQ(fixture.Menu().GetPage(3)->GetPageTypeName(), "ZebraPage");
+    // The framework's own pages are registered too; the probes sort among them by name.
+    std::vector<std::string> typeNames;
+    for (const auto& page : fixture.Menu().GetPages()) {
+        typeNames.push_back(page.Get()->GetPageTypeName());
+    }
+    ASSERT_GE(typeNames.size(), 4u);
+    EXPECT_EQ(typeNames[0], "MainPage");
+    EXPECT_EQ(typeNames[1], "InfoPage");
+    EXPECT_EQ(typeNames[2], "AlphaPage");
+    EXPECT_EQ(typeNames.back(), "ZebraPage");
+    EXPECT_TRUE(std::is_sorted(typeNames.begin() + 2, typeNames.end()));
     EXPECT_FALSE(fixture.Menu().IsOpened()) << "the menu stays closed";
     EXPECT_EQ(fixture.Menu().GetSelectedPageIndex(), 0);
 }
