@@ -109,6 +109,8 @@ public:
     bool IsModulesCollected() const { return _modulesCollected; }
     bool IsInitialized() const { return _initialized; }
     bool IsAsyncInitialized() const { return _asyncInitialized; }
+    /// The start-up routine is running now (the debug menu refuses to start a second one).
+    bool IsInitializing() const { return _routine.IsRunning(); }
     /// The failure that stopped module collection; null when none.
     std::exception_ptr GetException() const { return _exception; }
 

@@ -2,6 +2,7 @@
 // the game register themselves from the app before the menu is created.
 #include "debug/Console/DebugConsoleDebugMenuPage.h"
 #include "debug/DebugMenuPageRegistry.h"
+#include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
 
@@ -12,6 +13,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<ExternalPage>();
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
+    Pages::RegisterFrameworkDebugPages();
 }
 
 } // namespace Plinth::Debugging

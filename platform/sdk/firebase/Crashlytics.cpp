@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@ constexpr std::size_t RecentCapacity = 500;
 
 std::mutex g_mutex;
 std::deque<Crashlytics::Entry> g_recent;
+std::atomic<bool> g_collectionEnabled{true};
 
 std::string TypeNameOf(const std::exception& exception) {
     const char* mangled = typeid(exception).name();
@@ -115,5 +117,9 @@ void Crashlytics::Clear() {
     std::lock_guard lock(g_mutex);
     g_recent.clear();
 }
+
+void Crashlytics::SetCrashlyticsCollectionEnabled(bool enabled) { g_collectionEnabled.store(enabled); }
+
+bool Crashlytics::IsCrashlyticsCollectionEnabled() { return g_collectionEnabled.load(); }
 
 } // namespace Firebase

@@ -28,6 +28,9 @@ public:
     static void LogException(const std::exception& exception);
     static void SetCustomKey(std::string_view key, std::string_view value);
     static void SetUserId(std::string_view userId);
+    /// Whether crash reports may be collected (the consent follows it); on until switched.
+    static void SetCrashlyticsCollectionEnabled(bool enabled);
+    static bool IsCrashlyticsCollectionEnabled();
 
     /// The entries kept in memory, oldest first.
     static std::vector<Entry> GetRecentEntries();

@@ -102,6 +102,32 @@ TEST_F(DebugMenuRemoteConfigTest, ListedTokenArrivingLaterIsReportedWhenReady) {
     EXPECT_EQ(DebugMenuRemoteConfig::GetTokenId(), "tok-123");
 }
 
+TEST_F(DebugMenuRemoteConfigTest, RereadingTheListBeforeTheTokenStillReportsOnceWhenItArrives) {
+    UseDefaults(std::string(R"({"_keys": ["DebugMenuConfig"], "_values": [)") +
+                Plinth::Serialization::JsonSerializer::Serialize(std::string(Listed)) + "]}");
+    auto mock = std::make_shared<FirebaseAPIMock>();
+    mock->TokenId = "tok-123";
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    StartFirebase(mock);
+    RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
+    DebugMenuRemoteConfig::Instance().ResetForTesting();
+    PlinthTest::LogCapture log;
+    remoteConfig.Initialize();
+    ASSERT_TRUE(PumpUntil([&] { return remoteConfig.IsInitialFetchDone(); }));
+    Engine().Step();
+    // Taps on the settings screen's version text read the list again, each time.
+    for (int tap = 0; tap < 3; ++tap) {
+        DebugMenuRemoteConfig::Instance().UpdateConfigs();
+    }
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine().Step(2);
+    int reports = 0;
+    for (const std::string& message : log.Messages()) {
+        reports += message.find("DebugMenuRemoteConfig. LocalDevice Debug Status") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1) << "one listener, however often the list was read";
+}
+
 TEST_F(DebugMenuRemoteConfigTest, WithoutModulesTheTokenIsEmpty) {
     EXPECT_FALSE(DebugMenuRemoteConfig::IsValidToken());
     EXPECT_EQ(DebugMenuRemoteConfig::GetTokenId(), "");
