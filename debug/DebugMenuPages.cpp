@@ -1,10 +1,13 @@
 // The framework's own page types. A new page of this layer is added to this list; pages of
 // the game register themselves from the app before the menu is created.
 #include "debug/Console/DebugConsoleDebugMenuPage.h"
+#include "debug/Console/FrameRateMonitor.h"
 #include "debug/DebugMenuPageRegistry.h"
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectTemplates.h"
 
 namespace Plinth::Debugging {
 
@@ -14,6 +17,11 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
     Pages::RegisterFrameworkDebugPages();
+    // What the Info page's "Profiler" switch shows.
+    Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, [](Engine::GameObject*) -> Engine::GameObject* {
+        Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();
+        return monitor != nullptr ? monitor->GetGameObject() : nullptr;
+    });
 }
 
 } // namespace Plinth::Debugging

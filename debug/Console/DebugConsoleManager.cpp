@@ -3,7 +3,6 @@
 #include "Plinth/Debug.h"
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "debug/Console/DebugConsoleTemplate.h"
-#include "debug/Console/FrameRateMonitor.h"
 #include "debug/Console/InGameDebugPopupCustom.h"
 #include "platform/engine/GameObject.h"
 
@@ -31,7 +30,6 @@ void DebugConsoleManager::Initialize() {
     }
     Engine::DontDestroyOnLoad(console);
     s_logPopup = Engine::Handle<InGameDebugPopupCustom>(console->GetComponentInChildren<InGameDebugPopupCustom>(true));
-    FrameRateMonitor::Create();
 }
 
 InGameDebugPopupCustom* DebugConsoleManager::GetLogPopup() { return s_logPopup.Get(); }

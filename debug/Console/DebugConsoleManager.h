@@ -1,7 +1,6 @@
 #pragma once
 // Loads the in-game console at start-up, on debug devices only: on any other device nothing
-// of it is made and logs reach only the system's logger. The frame-rate monitor comes with
-// the console. Main thread only.
+// of it is made and logs reach only the system's logger. Main thread only.
 #include "platform/engine/Handle.h"
 
 namespace Plinth::Modules::InGameConsole {
@@ -12,7 +11,7 @@ class DebugConsoleManager {
 public:
     /// Runs once when the app loads (the start-up calls it with the other load hooks).
     /// Asks the debug-device decision; on a debug device builds the console from its
-    /// template and the frame-rate monitor, both kept across scene loads. A second call
+    /// template, kept across scene loads. A second call
     /// while the console exists does nothing.
     static void Initialize();
 

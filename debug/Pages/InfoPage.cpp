@@ -1,5 +1,7 @@
 #include "debug/Pages/InfoPage.h"
 
+#include "debug/Console/TestersAddress.h"
+
 #include "Plinth/AppDeclinations/BuildNumber.h"
 #include "Plinth/AppDeclinations/BuildOptions.h"
 #include "Plinth/AppDeclinations/Version.h"
@@ -135,7 +137,7 @@ void InfoPage::EmailToken() {
     }
     const auto* firebase = Modules::Firebase::FirebaseModule::Instance();
     const std::string token = firebase != nullptr ? firebase->GetFirebaseTokenID().value_or("") : "None";
-    if (!Modules::Native::Native::OpenNativeEmailComposer(TestersEmail, "Token", token)) {
+    if (!Modules::Native::Native::OpenNativeEmailComposer(Modules::InGameConsole::TestersEmail, "Token", token)) {
         Modules::NativePopups::NativePopups::Notify("Error", "No email composer", "Close",
                                                     Modules::NativePopups::NativePopups::emptyCall);
     }

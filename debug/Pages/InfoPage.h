@@ -17,7 +17,6 @@ public:
     /// Where the frame-rate monitor registers its template object.
     static constexpr const char* MonitorTemplatePath = "DebugMenu/FrameRateMonitor";
     /// The testers' mailbox that receives the token.
-    static constexpr const char* TestersEmail = "qa-testers@zelk.example";
 
     std::string GetPageTitle() const override { return "Info"; }
     bool IsAvailableInProduction() const override { return true; }

@@ -1,6 +1,6 @@
 // The in-game console in the launch a user makes: with --debug-device the console lists
-// the start-up's lines, pops up on an error and the frame-rate monitor runs; without it
-// nothing of either exists.
+// the start-up's lines and pops up on an error, and the frame-rate monitor waits for the
+// Info page's switch; without it nothing of either exists.
 #include "app/AppLaunchSupport.h"
 
 #include "Plinth/Debug.h"
@@ -8,6 +8,9 @@
 #include "debug/Console/FrameRateMonitor.h"
 #include "debug/Console/InGameDebugLogManager.h"
 #include "debug/Console/InGameDebugPopupCustom.h"
+#include "debug/Pages/InfoPage.h"
+#include "platform/engine/ObjectTemplates.h"
+#include "platform/engine/ui/UiTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -50,6 +53,10 @@ TEST_P(DebugConsoleLaunchTest, TheConsoleComesWithTheDebugDeviceOnly) {
         return;
     }
     ASSERT_NE(console, nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<Console::FrameRateMonitor>(true), nullptr) << "until the Profiler switch";
+    const Engine::ObjectTemplates::Builder monitor = Engine::ObjectTemplates::Load(Plinth::Debugging::InfoPage::MonitorTemplatePath);
+    ASSERT_TRUE(monitor);
+    ASSERT_NE(Engine::UI::Instantiate(monitor, nullptr), nullptr);
     EXPECT_NE(Engine::FindObjectOfType<Console::FrameRateMonitor>(), nullptr);
     EXPECT_FALSE(console->GetEntries().empty()) << "the start-up's lines are listed";
     Console::InGameDebugPopupCustom* popup = Console::DebugConsoleManager::GetLogPopup();

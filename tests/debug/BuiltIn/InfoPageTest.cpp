@@ -9,6 +9,8 @@
 #include "platform/engine/ObjectTemplates.h"
 #include "platform/engine/ui/Image.h"
 
+#include "debug/Console/TestersAddress.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,7 +73,7 @@ TEST(InfoPageTest, OnADebugDeviceTheTokenShowsAndItsButtonsMailAndLogIt) {
 
     ASSERT_TRUE(PagesFixture::Click(page, "Email Token"));
     ASSERT_EQ(pages.Device().Links.size(), 1u);
-    EXPECT_EQ(pages.Device().Links[0].rfind("mailto:" + Engine::ExternalUrl::EscapeForMailLink(InfoPage::TestersEmail), 0), 0u)
+    EXPECT_EQ(pages.Device().Links[0].rfind("mailto:" + Engine::ExternalUrl::EscapeForMailLink(Plinth::Modules::InGameConsole::TestersEmail), 0), 0u)
         << pages.Device().Links[0];
     EXPECT_NE(pages.Device().Links[0].find("subject=Token"), std::string::npos);
     ASSERT_TRUE(PagesFixture::Click(page, "Log Token"));
@@ -115,6 +117,7 @@ TEST(InfoPageTest, TheProfilerSwitchMakesAndDestroysTheMonitorFromItsTemplate) {
     ASSERT_NE(profiler, nullptr);
     EXPECT_FALSE(profiler->Toggle.Get()->IsOn());
 
+    Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, {}); // the framework's own monitor taken away
     profiler->Toggle.Get()->SetIsOn(true);
     EXPECT_EQ(page->GetMonitorObject(), nullptr) << "no monitor registered";
     EXPECT_EQ(lines.CountWith("no frame-rate monitor"), 1);

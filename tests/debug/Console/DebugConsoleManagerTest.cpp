@@ -46,7 +46,7 @@ TEST_P(DebugConsoleManagerTest, TheConsoleLoadsOnDebugDevicesOnly) {
     const bool loaded = Console::DebugConsoleManager::GetLogPopup() != nullptr;
     EXPECT_EQ(loaded, GetParam().Loads);
     EXPECT_EQ(Console::InGameDebugLogManager::Instance() != nullptr, GetParam().Loads);
-    EXPECT_EQ(Engine::FindObjectOfType<Console::FrameRateMonitor>() != nullptr, GetParam().Loads);
+    EXPECT_EQ(Engine::FindObjectOfType<Console::FrameRateMonitor>(), nullptr) << "the Info page's switch shows it";
 
     Plinth::Debug::LogError("a failure");
     engine.Step();
@@ -61,7 +61,6 @@ TEST_P(DebugConsoleManagerTest, TheConsoleLoadsOnDebugDevicesOnly) {
     Console::DebugConsoleManager::Initialize();
     engine.Step();
     EXPECT_EQ(Engine::FindObjectsOfType<Console::InGameDebugLogManager>().size(), 1u);
-    EXPECT_EQ(Engine::FindObjectsOfType<Console::FrameRateMonitor>().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DebugConsoleManagerTest,
