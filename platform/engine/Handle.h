@@ -72,6 +72,18 @@ Handle<T> MakeHandle(T* object) {
     return Handle<T>(object);
 }
 
+/// A callback for an event that may outlive `object`: it calls `method` while the object
+/// lives and does nothing once it is destroyed.
+template <class T, class U>
+    requires std::is_base_of_v<U, T>
+std::function<void()> CallWhileAlive(T* object, void (U::*method)()) {
+    return [handle = Handle<T>(object), method] {
+        if (T* live = handle.Get()) {
+            (live->*method)();
+        }
+    };
+}
+
 } // namespace Engine
 
 template <class T>

@@ -18,42 +18,16 @@
 
 namespace Plinth::Modules::CrossPromo::MiniStore {
 
-namespace {
-
-UiMiniStoreIconsPanel* PanelAbove(Engine::GameObject* object) {
-    for (Engine::GameObject* at = object; at != nullptr; at = at->GetParent()) {
-        if (auto* panel = at->GetComponent<UiMiniStoreIconsPanel>()) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void UiMiniStoreAppIconButton::Initialize(const GameEntry& app, std::function<void(UiMiniStoreAppIconButton&)> onClick) {
     OnButtonClicked = std::move(onClick);
     _appData = app;
-    _panel = Engine::Handle<UiMiniStoreIconsPanel>(PanelAbove(GetGameObject()));
-    const Engine::Handle<UiMiniStoreAppIconButton> self(this);
+    _panel = Engine::MakeHandle(GetGameObject()->GetComponentInParent<UiMiniStoreIconsPanel>());
     if (UiMiniStoreIconsPanel* panel = _panel.Get()) {
-        _impression = panel->OnOpen.Subscribe([self] {
-            if (UiMiniStoreAppIconButton* b = self.Get()) {
-                b->SendImpression();
-            }
-        });
-        _viewUpdate = panel->OnOpen.Subscribe([self] {
-            if (UiMiniStoreAppIconButton* b = self.Get()) {
-                b->UpdateView();
-            }
-        });
+        _impression = panel->OnOpen.Subscribe(Engine::CallWhileAlive(this, &UiMiniStoreAppIconButton::SendImpression));
+        _viewUpdate = panel->OnOpen.Subscribe(Engine::CallWhileAlive(this, &UiMiniStoreAppIconButton::UpdateView));
     }
     if (Engine::UI::Button* control = button.Get()) {
-        _clicked = control->OnClick.Subscribe([self] {
-            if (UiMiniStoreAppIconButton* b = self.Get()) {
-                b->OnClick();
-            }
-        });
+        _clicked = control->OnClick.Subscribe(Engine::CallWhileAlive(this, &UiMiniStoreAppIconButton::OnClick));
     }
 }
 

@@ -20,25 +20,12 @@ namespace Plinth::Modules::CrossPromo::MoreGames {
 void UiMoreGamesAppIconButton::Initialize(const GameEntry& app) {
     _appData = app;
     _panel = Engine::MakeHandle(GetGameObject()->GetComponentInParent<UiMoreGamesIconsPanel>());
-    const Engine::Handle<UiMoreGamesAppIconButton> self(this);
     if (UiMoreGamesIconsPanel* panel = _panel.Get()) {
-        _impression = panel->OnOpen.Subscribe([self] {
-            if (UiMoreGamesAppIconButton* live = self.Get()) {
-                live->SendImpression();
-            }
-        });
-        _viewUpdate = panel->OnOpen.Subscribe([self] {
-            if (UiMoreGamesAppIconButton* live = self.Get()) {
-                live->UpdateView();
-            }
-        });
+        _impression = panel->OnOpen.Subscribe(Engine::CallWhileAlive(this, &UiMoreGamesAppIconButton::SendImpression));
+        _viewUpdate = panel->OnOpen.Subscribe(Engine::CallWhileAlive(this, &UiMoreGamesAppIconButton::UpdateView));
     }
     if (Engine::UI::Button* control = button.Get()) {
-        _click = control->OnClick.Subscribe([self] {
-            if (UiMoreGamesAppIconButton* live = self.Get()) {
-                live->OnClick();
-            }
-        });
+        _click = control->OnClick.Subscribe(Engine::CallWhileAlive(this, &UiMoreGamesAppIconButton::OnClick));
     }
 }
 
