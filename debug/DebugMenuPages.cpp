@@ -5,6 +5,7 @@
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
+#include "debug/Pages/Native/NativeDebugPages.h"
 
 namespace Plinth::Debugging {
 
@@ -14,6 +15,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
     Pages::RegisterFrameworkDebugPages();
+    NativePages::RegisterNativeDebugPages();
 }
 
 } // namespace Plinth::Debugging
