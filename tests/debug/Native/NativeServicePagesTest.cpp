@@ -7,6 +7,10 @@
 #include "Plinth/DataCache.h"
 #include "Plinth/EventManager.h"
 #include "Plinth/Modules/ANRWatchCat/AnrWatchCatController.h"
+#include "Plinth/Modules/AppRating/AppRatingModule.h"
+#include "Plinth/Modules/AppRating/IAppRatingPopup.h"
+#include "Plinth/Modules/NativePopups/NativePopups.h"
+#include "Plinth/Time/TimeProviderMock.h"
 #include "Plinth/Modules/Att/AttManager.h"
 #include "Plinth/Modules/Att/TestAttProvider.h"
 #include "Plinth/Modules/CrossPromo/Const.h"
@@ -21,10 +25,13 @@
 #include "debug/DebugColorHelper.h"
 #include "debug/DebugMenuTab.h"
 #include "debug/Pages/Native/AnrWatchCatDebugPage.h"
+#include "debug/Pages/Native/AppRatingDebugMenu.h"
+#include "debug/Pages/Native/NativeUtilsDebugMenu.h"
 #include "debug/Pages/Native/AttDebugMenu.h"
 #include "debug/Pages/Native/DeviceAppsDebugMenuPage.h"
 #include "debug/Pages/Native/SharingDebugMenu.h"
 #include "support/FakeDeviceApps.h"
+#include "support/ScriptedNativePopups.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,6 +105,9 @@ TEST(AnrWatchCatDebugPageTest, TheDelayedStallStartsAfterItsSecondsOfGameTime) {
     PageFixture fixture;
     using Plinth::Modules::ANRWatchCat::AnrWatchCatController;
     AnrWatchCatController& controller = AnrWatchCatController::Instance();
+    if (controller.GetData()) {
+        GTEST_SKIP() << "the run's watchdog was switched already in this process: it starts once per run";
+    }
     controller.SetTestAnrStall(1, std::chrono::milliseconds(0)); // the stall itself is not what is tested
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake on;
     on.Initialize(R"({"AnrWatchCatConfig":{"ShouldInitialize":true,"TimeoutCheckDuration":600000,"CheckInterval":20}})");
@@ -200,6 +210,76 @@ TEST(SharingDebugMenuTest, TheDirectSharesGoStraightToTheSharePlatformWithTheTes
     EXPECT_EQ(recording->Calls, (std::vector<std::string>{"whatsapp:Test text to share", "facebook:Test text to share",
                                                           "chooser:Test title:Test text to share::0"}));
     ShareManager::Instance().Reset();
+}
+
+// ---- App Rating ----
+
+class CountingRatingPopup final : public Plinth::Modules::AppRating::IAppRatingPopup {
+public:
+    void ShowRatingPopup() override { ++Shown; }
+    int Shown = 0;
+};
+
+struct RatingModeCase {
+    const char* Name;
+    bool Manual;
+    int EventCount; ///< after one "Force Trigger Event"
+    bool LogsError;
+};
+
+class AppRatingPageTest : public ::testing::TestWithParam<RatingModeCase> {};
+
+TEST_P(AppRatingPageTest, ForceTriggerEventCountsOnlyInManualModeAndShowPopupAlwaysShows) {
+    using Plinth::Modules::AppRating::AppRatingModule;
+    PlinthTest::LogCapture log;
+    PageFixture fixture;
+    Plinth::ThreadManager::Create();
+    EXPECT_EQ(AppRatingDebugMenu::DataReport(), Plinth::Debugging::DebugColorHelper::Yellow("Module is NULL"));
+    auto popup = std::make_shared<CountingRatingPopup>();
+    auto clock = std::make_shared<Plinth::Time::TimeProviderMock>();
+    clock->SetNowLocal(Plinth::Time::DateTime::FromParts(2026, 3, 1, 9, 0, 0));
+    AppRatingModule::CreateInstance()->Initialize(GetParam().Manual, Plinth::EventManager::Instance(), popup, clock);
+
+    auto* page = fixture.Show<AppRatingDebugMenu>();
+    ASSERT_NE(page, nullptr);
+    Press(*page, "Force Trigger Event");
+    fixture.Step();
+    EXPECT_EQ(ValueOf(*page, "Handled Manually"), GetParam().Manual ? "True" : "False");
+    const std::string report = ValueOf(*page, "Data");
+    const std::string events = "EventCount: " + Plinth::UiUtility::ToColoredString(GetParam().EventCount) + "\n";
+    EXPECT_NE(report.find(events), std::string::npos) << report;
+    EXPECT_EQ(log.Contains("AppRating popup set to be handled automatically, but event triggered manually."),
+              GetParam().LogsError);
+    EXPECT_EQ(popup->Shown, 0) << "one event is below the prompt's rule";
+
+    Press(*page, "Show Popup");
+    EXPECT_EQ(popup->Shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AppRatingPageTest,
+                         ::testing::Values(RatingModeCase{"Manual", true, 1, false},
+                                           RatingModeCase{"Automatic", false, 0, true}),
+                         [](const ::testing::TestParamInfo<RatingModeCase>& info) { return std::string(info.param.Name); });
+
+// ---- Native Utils ----
+
+TEST(NativeUtilsDebugMenuTest, AFailedContactMailShowsTheErrorNotice) {
+    PlinthTest::LogCapture log;
+    PageFixture fixture;
+    auto popups = std::make_shared<BpTest::ScriptedNativePopups>();
+    Plinth::Modules::NativePopups::NativePopups::SetInstance(popups);
+    auto* page = fixture.Show<NativeUtilsDebugMenu>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(FindButton(*page, "Open Store"), nullptr) << "the desktop runs as Android";
+    EXPECT_NE(ValueOf(*page, "Info").find("Screen Width in Pixels: "), std::string::npos);
+
+    Press(*page, "Contact Us"); // no app configuration loaded: the mail cannot be written
+    ASSERT_EQ(popups->Open.size(), 1u);
+    EXPECT_EQ(popups->Open[0].Title, "Error");
+    EXPECT_EQ(popups->Open[0].Message, "No email composer");
+    EXPECT_EQ(popups->Open[0].Positive, "Close");
+    popups->Press(true);
+    Plinth::Modules::NativePopups::NativePopups::SetInstance(nullptr);
 }
 
 // ---- ATT ----
