@@ -27,7 +27,9 @@ const char* StatusName(AttStatus status) {
 } // namespace
 
 void AttDebugMenu::BuildPage() {
-    if (!Modules::Native::Native::IsIos()) {
+    // The desktop binary is the Android and the iOS build at once (--platform): the platform
+    // it runs as tells which build this is.
+    if (!Modules::Native::Native::IsRunOnIos()) {
         AddText("ATT not supported on Android", "");
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The tracking-permission manager. The prompt exists on iOS only: an Android build shows
-// that it has none.
+// The tracking-permission manager. The prompt exists on iOS only: run as Android the page
+// shows that it has none.
 #include "debug/DebugMenuPage.h"
 
 namespace Plinth::Debugging::NativePages {

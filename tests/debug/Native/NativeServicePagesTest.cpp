@@ -1,7 +1,7 @@
 // The smaller native pages against their services: the pages are found by the menu with
 // their titles, the watchdog's stall waits its delay in game time and exists only on a
 // debug device, the installed-app rows follow the cross-promotion database, the direct
-// shares reach the share platform, and an Android build's ATT page says it has no prompt.
+// shares reach the share platform, and the ATT page has its report only when run as iOS.
 #include "NativePagesTestSupport.h"
 
 #include "Plinth/DataCache.h"
@@ -30,6 +30,7 @@
 #include "debug/Pages/Native/AttDebugMenu.h"
 #include "debug/Pages/Native/DeviceAppsDebugMenuPage.h"
 #include "debug/Pages/Native/SharingDebugMenu.h"
+#include "platform/engine/Application.h"
 #include "support/FakeDeviceApps.h"
 #include "support/ScriptedNativePopups.h"
 
@@ -284,12 +285,24 @@ TEST(NativeUtilsDebugMenuTest, AFailedContactMailShowsTheErrorNotice) {
 
 // ---- ATT ----
 
-TEST(AttDebugMenuTest, AnAndroidBuildShowsOnlyThatItHasNoPrompt) {
+TEST(AttDebugMenuTest, RunAsAndroidThePageShowsOnlyThatItHasNoPrompt) {
     PageFixture fixture;
     auto* page = fixture.Show<AttDebugMenu>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Labels(*page), std::vector<std::string>{"ATT not supported on Android"});
     EXPECT_EQ(ValueOf(*page, "ATT not supported on Android"), "");
+}
+
+TEST(AttDebugMenuTest, RunAsIosThePageShowsTheReportAndDeletesTheCachedRecord) {
+    PageFixture fixture;
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+    using Plinth::Modules::Att::AttManagerDependencyHandler;
+    Plinth::DataCache::SaveData(AttManagerDependencyHandler::CachedValueKey, AttManagerDependencyHandler::Data{true});
+    auto* page = fixture.Show<AttDebugMenu>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Labels(*page), (std::vector<std::string>{"", "Delete Cached Data"}));
+    Press(*page, "Delete Cached Data");
+    EXPECT_FALSE(AttManagerDependencyHandler::CachedData().has_value());
 }
 
 TEST(AttDebugMenuTest, TheIosReportReadsTheManagerItsCacheAndItsDecision) {
