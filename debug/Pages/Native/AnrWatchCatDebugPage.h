@@ -10,6 +10,7 @@ namespace Plinth::Debugging::NativePages {
 class AnrWatchCatDebugPage : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "ANR Handlers"; }
+
     /// Calls the watchdog's stall after `delaySeconds` of unscaled game time; the main thread
     /// runs on meanwhile. Refused (logged) on a device that is no debug device.
     void TestAnr(float delaySeconds);

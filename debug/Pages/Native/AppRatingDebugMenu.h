@@ -7,6 +7,7 @@ namespace Plinth::Debugging::NativePages {
 class AppRatingDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "App Rating"; }
+
     /// The record's report (polled); a yellow notice without the module.
     static std::string DataReport();
 

@@ -8,7 +8,8 @@ namespace Plinth::Debugging::NativePages {
 class AttDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "ATT"; }
-    /// The report of an iOS build (grey): provider and version, status, the cached record,
+
+    /// The report shown when run as iOS (grey): provider and version, status, the cached record,
     /// whether the prompt is needed and whether the player is new.
     static std::string AttReport();
 

@@ -8,6 +8,7 @@ namespace Plinth::Debugging::NativePages {
 class ConsentDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Consent"; }
+
 protected:
     void BuildPage() override;
 };

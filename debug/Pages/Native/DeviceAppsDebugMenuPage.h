@@ -8,6 +8,7 @@ namespace Plinth::Debugging::NativePages {
 class DeviceAppsDebugMenuPage : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Device Apps"; }
+
 protected:
     void BuildPage() override;
 };

@@ -2,6 +2,7 @@
 
 #include "Plinth/Debug.h"
 #include "Plinth/Modules/LocalNotifications/AndroidLocalNotificationUtils.h"
+#include "Plinth/Modules/LocalNotifications/LocalNotifications.h"
 #include "debug/DebugColorHelper.h"
 
 namespace Plinth::Debugging::NativePages {

@@ -4,14 +4,20 @@
 // that started after the menu. The module's platform and record are taken on first need and
 // kept while the same module lives; the page never creates the module.
 #include "debug/DebugMenuPage.h"
-#include "Plinth/Modules/LocalNotifications/LocalNotifications.h"
 #include "platform/engine/Handle.h"
+
+namespace Plinth::Modules::LocalNotifications {
+class ILocalNotificationsPlatform;
+class LocalNotifications;
+struct Data;
+} // namespace Plinth::Modules::LocalNotifications
 
 namespace Plinth::Debugging::NativePages {
 
 class LocalNotificationsDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Local Notifications"; }
+
 protected:
     void OnPageShown() override;
 

@@ -9,8 +9,8 @@ namespace Plinth::Debugging::NativePages {
 class NativePopupsDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Native Popups"; }
-    /// The polled texts' answers (also what the page shows).
-    const std::string& GetLastResponse() const { return _response; }
+
+    /// The five-notice status the page polls.
     std::string GetNoticesStatus() const;
 
 protected:

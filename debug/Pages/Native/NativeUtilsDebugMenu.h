@@ -9,6 +9,7 @@ namespace Plinth::Debugging::NativePages {
 class NativeUtilsDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Native Utils"; }
+
     /// The screen report of the "Info" text, in grey.
     static std::string ScreenReport();
 

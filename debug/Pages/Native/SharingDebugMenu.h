@@ -8,6 +8,7 @@ namespace Plinth::Debugging::NativePages {
 class SharingDebugMenu : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "Sharing"; }
+
     static constexpr const char* TestTitle = "Test title";
     static constexpr const char* TestText = "Test text to share";
 

@@ -7,6 +7,7 @@ namespace Plinth::Debugging::NativePages {
 class StatusBarDebugPage : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "StatusBar"; }
+
 protected:
     void BuildPage() override;
 };
