@@ -6,6 +6,7 @@
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
+#include "debug/Pages/Native/NativeDebugPages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectTemplates.h"
 
@@ -17,6 +18,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
     Pages::RegisterFrameworkDebugPages();
+    NativePages::RegisterNativeDebugPages();
     // What the Info page's "Profiler" switch shows.
     Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, [](Engine::GameObject*) -> Engine::GameObject* {
         Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();

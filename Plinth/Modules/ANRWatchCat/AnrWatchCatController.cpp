@@ -86,8 +86,8 @@ void AnrWatchCatController::SetTestAnrStall(int count, std::chrono::milliseconds
 }
 
 void AnrWatchCatController::TestAnr() {
-    if (!_javaClassHeld) {
-        return;
+    if (!IsRunning()) {
+        return; // a stopped watchdog would only freeze the game for nothing
     }
     if (!_isDebugDevice()) {
         Debug::LogWarning("AnrWatchCat.TestAnr: refused, this is no debug device");

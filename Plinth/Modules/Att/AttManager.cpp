@@ -39,13 +39,19 @@ void AttManagerDependencyHandler::TakeValue() {
     DataCache::SaveData(CachedValueKey, Data{config.ShowForOldUsers});
 }
 
-AttManagerDependencyHandler::Data AttManagerDependencyHandler::LoadCached() {
+AttManagerDependencyHandler::Data AttManagerDependencyHandler::LoadCached() { return CachedData().value_or(Data{}); }
+
+std::optional<AttManagerDependencyHandler::Data> AttManagerDependencyHandler::CachedData() {
     try {
-        return DataCache::LoadData<Data>(CachedValueKey).value_or(Data{});
+        return DataCache::LoadData<Data>(CachedValueKey);
     } catch (const std::exception& error) {
         Debug::LogWarning(std::string("[Att] \"AttCachedValue\" unreadable, read as new: ") + error.what());
-        return Data{};
+        return std::nullopt;
     }
+}
+
+std::string AttManagerDependencyHandler::Data::ToString() const {
+    return std::string("RemoteConfigValue: ") + (RemoteConfigValue ? "True" : "False");
 }
 
 void AttManager::Initialize(RemoteConfig::IRemoteConfigSystem* remoteConfigSystem, IEventManager& eventManager) {
@@ -81,10 +87,13 @@ std::optional<std::string> AttManager::ProviderVersion() const {
     return _provider->Version();
 }
 
+bool AttManager::EvaluateAttNeed(const AttManagerDependencyHandler::Data& data) const {
+    return _provider && _provider->DoesHandleAtt() && !_provider->IsAttAccepted() &&
+           (_isNewUser || data.RemoteConfigValue);
+}
+
 void AttManager::ShowPopup() {
-    const bool need =
-        _provider->DoesHandleAtt() && !_provider->IsAttAccepted() && (_isNewUser || _record.RemoteConfigValue);
-    if (!need) {
+    if (!EvaluateAttNeed(_record)) {
         NotifyInitFinished(AttStatus::Disabled);
         return;
     }

@@ -37,12 +37,16 @@ public:
     struct Data {
         bool RemoteConfigValue = false;
         PLINTH_JSON_FIELDS(RemoteConfigValue)
+        /// Its inputs, one "Name: value" per line.
+        std::string ToString() const;
     };
 
     /// Takes the value now when the first fetch is done, else when it is. Null: nothing.
     void Bind(RemoteConfig::IRemoteConfigSystem* remoteConfigSystem);
     /// The cached record; a new one when none is stored or it cannot be read (logged).
     static Data LoadCached();
+    /// The cached record as stored; nothing when none is stored or it cannot be read (logged).
+    static std::optional<Data> CachedData();
 
 private:
     void TakeValue();
@@ -71,6 +75,15 @@ public:
     std::optional<std::string> ProviderVersion() const;
 
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
+
+    // Read by the debug page.
+    /// The provider in use; null before Initialize.
+    const IAttProvider* GetProvider() const { return _provider.get(); }
+    bool IsNewUser() const { return _isNewUser; }
+    /// Whether the prompt is needed with `data` as the cached record: the provider handles
+    /// the prompt, it is not accepted yet, and the player is new or the record allows asking
+    /// a returning one. False without a provider.
+    bool EvaluateAttNeed(const AttManagerDependencyHandler::Data& data) const;
 
 private:
     void ShowPopup();

@@ -60,6 +60,8 @@ IWithdrawableConsentProvider& ConsentManager::TargetedAds() {
     return *Current().TargetedAds;
 }
 
+bool ConsentManager::IsInitialized() { return Current().TargetedAds != nullptr; }
+
 bool ConsentManager::AreTermsAccepted() {
     return Terms().IsConsentGiven();
 }

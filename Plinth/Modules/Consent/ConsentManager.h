@@ -24,6 +24,8 @@ public:
     /// The two answers. Asked for before Initialize, they run it first (logged). Other
     /// code subscribes to their events after the app's start-up.
     static TermsConsentProvider& Terms();
+    /// Initialize has run (readers that must not start consent themselves ask first).
+    static bool IsInitialized();
     static IWithdrawableConsentProvider& TargetedAds();
 
     /// The terms are accepted (stored at a launch, or answered in this run).

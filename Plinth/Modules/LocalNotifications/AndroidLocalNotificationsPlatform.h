@@ -45,6 +45,7 @@ public:
     void UnscheduleAll() override;
     void RemoveDeliveredNotifications() override;
     void TriggerEvent() override;
+    bool IsHandledManually() const override { return _isHandledManually; }
 
     /// "Can distract user" moments counted so far, for tests and the debug page.
     int GetTriggerEventsReceived() const { return _triggerEventsReceived; }

@@ -30,6 +30,8 @@ public:
     virtual void RemoveDeliveredNotifications() = 0;
     /// One "can distract user" moment, when the game asks for the permission itself.
     virtual void TriggerEvent() = 0;
+    /// Whether the game asks for the permission itself (as given to Initialize).
+    virtual bool IsHandledManually() const = 0;
 };
 
 } // namespace Plinth::Modules::LocalNotifications

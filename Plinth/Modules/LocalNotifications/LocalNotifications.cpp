@@ -123,6 +123,7 @@ void LocalNotifications::CheckIfAppWasOpenedByNotification() {
     if (!last) {
         return;
     }
+    _lastOpenedBy = last;
     RemoveDeliveredNotifications();
     Data& data = SavedData();
     data.CountOfOpenAppByNotification += 1;

@@ -63,6 +63,9 @@ public:
     int GetPreferredHour() const { return _preferredHour; }
     bool IsHandledManually() const { return _isHandledManually; }
     const std::string& GetTitle() const { return _title; }
+    /// The notification whose tap opened the app in this run, as the module took it from the
+    /// platform (which hands it out once); nothing when none did. Read by the debug page.
+    const std::optional<LocalNotificationData>& GetLastOpenedByNotification() const { return _lastOpenedBy; }
 
     void OnApplicationFocus(bool hasFocus) override;
 
@@ -83,6 +86,7 @@ private:
     std::vector<LocalNotificationData> _customNotifications;
     std::unique_ptr<ILocalNotificationsPlatform> _platform;
     std::optional<Data> _data;
+    std::optional<LocalNotificationData> _lastOpenedBy;
     int _preferredHour = -1;
     bool _notificationsWereScheduled = false;
     std::function<Time::DateTime()> _now;

@@ -17,7 +17,7 @@ public:
     void RemoveDeliveredNotifications() override {}
     void TriggerEvent() override {}
 
-    bool IsHandledManually() const { return _isHandledManually; }
+    bool IsHandledManually() const override { return _isHandledManually; }
 
 private:
     std::vector<LocalNotificationData> _notifications;

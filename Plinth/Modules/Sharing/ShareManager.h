@@ -64,6 +64,9 @@ public:
     std::string GetSubject(const std::string& custom) const;
 
     RemoteConfig::IRemoteConfigSystem* GetRemoteConfigSystem() const { return _remoteConfigSystem; }
+    /// The platform's share implementation, for the debug page's direct shares; null before
+    /// Initialize.
+    ISharePlatform* GetSharePlatform() const { return _sharePlatform.get(); }
     /// Replaces the random source of the message pick (tests); empty: the default one.
     void SetRandomRange(RandomRange randomRange);
     /// Forgets the configuration, the platform, the share in progress and the remote

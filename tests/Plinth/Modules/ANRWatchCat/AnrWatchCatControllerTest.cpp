@@ -116,8 +116,10 @@ TEST(AnrWatchCatTestAnr, ReachedByNameItStallsOnlyWithTheWatchdogHeldAndOnADebug
         bool Started;
         bool DebugDevice;
         bool CreatesAnr;
+        bool StoppedSince = false; ///< a later value switched the watchdog off
     };
-    for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true},
+                         Case{true, true, false, true}}) {
         BpTest::EngineTestContext engine;
         Engine::ScopedLogMute mute;
         auto java = std::make_shared<RecordingJava>();
@@ -128,10 +130,15 @@ TEST(AnrWatchCatTestAnr, ReachedByNameItStallsOnlyWithTheWatchdogHeldAndOnADebug
             remote.Initialize(std::map<std::string, std::string>{{AnrWatchCatController::AnrWatchCatConfig, Example}});
         }
         controller.Initialize(&remote);
+        if (c.StoppedSince) {
+            // Nothing would watch the stall any more.
+            remote.Initialize(std::map<std::string, std::string>{{AnrWatchCatController::AnrWatchCatConfig, Off}});
+            ASSERT_FALSE(controller.IsRunning());
+        }
         java->Calls.clear();
         Plinth::ReflectionExtensions::CallViaReflection(controller, "TestAnr");
         EXPECT_EQ(java->Calls, c.CreatesAnr ? std::vector<std::string>{"createANR()"} : std::vector<std::string>{})
-            << c.Started << c.DebugDevice;
+            << c.Started << c.DebugDevice << c.StoppedSince;
     }
 }
 
