@@ -3,6 +3,7 @@
 #include "debug/DebugMenuPageRegistry.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
+#include "debug/Pages/RemoteConfig/DataDebugPages.h"
 
 namespace Plinth::Debugging {
 
@@ -10,6 +11,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<ExternalPage>();
     DebugMenuPageRegistry::Register<InfoPage>();
     DebugMenuPageRegistry::Register<MainPage>();
+    Pages::RegisterDataDebugPages();
 }
 
 } // namespace Plinth::Debugging

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,9 +39,18 @@ TEST(DebugMenuSystemTest, MainAndInfoComeFirstAndTheOtherPagesFollowByTypeName) 
     fixture.CreateMenu();
     EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info"})) << "the rest comes on the first frame";
     fixture.Step();
-    EXPECT_EQ(TabTitles(), (std::vector<std::string>{"Main", "Info", "Probe", "Probe"}));
-    EXPECT_EQ(fixture.Menu().GetPage(2)->GetPageTypeName(), "AlphaPage");
-    EXPECT_EQ(fixture.Menu().GetPage(3)->GetPageTypeName(), "ZebraPage");
+    // The framework's own pages are discovered too: the probes sit among them by name.
+    std::vector<std::string> types;
+    for (const auto& page : fixture.Menu().GetPages()) {
+        types.push_back(page.Get()->GetPageTypeName());
+    }
+    ASSERT_GE(types.size(), 4U);
+    EXPECT_EQ(types[0], "MainPage");
+    EXPECT_EQ(types[1], "InfoPage");
+    EXPECT_TRUE(std::is_sorted(types.begin() + 2, types.end()));
+    EXPECT_EQ(std::count(types.begin(), types.end(), "AlphaPage"), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "ZebraPage"), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "ExternalPage"), 0);
     EXPECT_FALSE(fixture.Menu().IsOpened()) << "the menu stays closed";
     EXPECT_EQ(fixture.Menu().GetSelectedPageIndex(), 0);
 }
