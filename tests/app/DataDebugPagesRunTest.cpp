@@ -13,12 +13,14 @@
 #include "platform/engine/sdl/SdlEventInjector.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/sdk/firebase/Crashlytics.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -43,6 +45,34 @@ protected:
         }
     }
 
+    void SelectTab(App::StartedGame& game, const std::string& title) {
+        DebugMenuSystem& menu = DebugMenuSystem::Instance();
+        Tap(game, menu.TabsButton.Get()->GetGameObject());
+        for (const auto& held : menu.GetTabs()) {
+            if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == title) {
+                Tap(game, held.Get()->GetGameObject());
+            }
+        }
+        game.GetContext().RunFrames(3);
+        ASSERT_EQ(menu.Title.Get()->GetText(), title);
+    }
+    static Plinth::Debugging::ButtonControl* FindButton(const Plinth::Debugging::DebugMenuPage& page,
+                                                        const std::string& label) {
+        for (auto* control : page.GetControls()) {
+            auto* button = dynamic_cast<Plinth::Debugging::ButtonControl*>(control);
+            if (button != nullptr && button->LabelText.Get()->GetText() == label) {
+                return button;
+            }
+        }
+        throw std::logic_error("no button " + label);
+    }
+    static void Save(App::StartedGame& game, const std::string& name) {
+        if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
+            static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice())
+                .SaveScreenshot(std::filesystem::path(folder) / ("debugmenu-" + name + ".png"));
+        }
+    }
+
     BpTest::TempFolder _folder{"bp-data-pages"};
     Engine::ScopedLogMute _mute;
 };
@@ -63,7 +93,6 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
     PressKey(game, Engine::Key::D);
     ASSERT_TRUE(menu.IsOpened());
 
-    const char* folder = std::getenv("BP_DEBUGMENU_PNG");
     for (const std::string title : {"Remote Config", "Crashlytics", "Installation Info", "Analytics",
                                     "Custom Event Lib", "Paid Events Aggregator"}) {
         SCOPED_TRACE(title);
@@ -82,22 +111,43 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->IsBuilt());
         EXPECT_GE(page->GetControls().size(), 3U);
-        if (folder != nullptr) {
-            std::string name = title;
-            std::replace(name.begin(), name.end(), ' ', '-');
-            static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice())
-                .SaveScreenshot(std::filesystem::path(folder) / ("debugmenu-" + name + ".png"));
-        }
+        std::string name = title;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        Save(game, name);
     }
-    // The remote values of this launch are listed under their keys, one group of three rows each.
-    Tap(game, menu.TabsButton.Get()->GetGameObject());
-    for (const auto& held : menu.GetTabs()) {
-        if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == "Remote Config") {
-            Tap(game, held.Get()->GetGameObject());
-        }
-    }
+    // The remote values of this launch are listed under their keys; a key's button opens its value.
+    SelectTab(game, "Remote Config");
+    Plinth::Debugging::DebugMenuPage* remote = menu.GetSelectedPage();
+    ASSERT_GT(remote->GetControls().size(), 5U);
+    Plinth::Debugging::Control* firstKey = remote->GetControls()[2];
+    Plinth::Debugging::Control* firstValue = remote->GetControls()[4];
+    EXPECT_FALSE(firstValue->GetGameObject()->IsActiveSelf());
+    Tap(game, firstKey->GetGameObject());
     game.GetContext().RunFrames(2);
-    EXPECT_GT(menu.GetSelectedPage()->GetControls().size(), 5U);
+    EXPECT_TRUE(firstValue->GetGameObject()->IsActiveSelf());
+    Save(game, "Remote-Config-open");
+
+    // The analytics test over the launch's own pipeline runs to its end.
+    SelectTab(game, "Analytics");
+    Plinth::Debugging::DebugMenuPage* analytics = menu.GetSelectedPage();
+    Tap(game, FindButton(*analytics, "Test Common Events")->GetGameObject());
+    ASSERT_TRUE(AppTest::RunUntil(game, [&] {
+        return dynamic_cast<Plinth::Debugging::TextControl*>(analytics->GetControls()[1])
+                   ->ValueText.Get()->GetText().rfind("Done", 0) == 0;
+    }, 300));
+    Save(game, "Analytics-done");
+
+    // An error raised out of a crash button is recorded and the game goes on.
+    SelectTab(game, "Crashlytics");
+    ::Firebase::Crashlytics::Clear();
+    Tap(game, FindButton(*menu.GetSelectedPage(), "Throw New Exception")->GetGameObject());
+    bool recorded = false;
+    for (const auto& entry : ::Firebase::Crashlytics::GetRecentEntries()) {
+        recorded = recorded || (entry.Kind == ::Firebase::Crashlytics::EntryKind::Exception && entry.Text == "Test Crash");
+    }
+    EXPECT_TRUE(recorded);
+    game.GetContext().RunFrames(3);
+    EXPECT_TRUE(menu.IsOpened());
 }
 
 } // namespace
