@@ -137,6 +137,8 @@ TEST_F(RemoteConfigPageTest, TheValueRowsWaitForTheFirstFetchAndEveryValueStarts
     EXPECT_EQ(CrashLines("RemoteConfigSystemDebugMenu->[] caller `SwitchVisibility()`"), static_cast<int>(keys.size()));
 
     Press(*page, "game_config");
+    EXPECT_EQ(CrashLines("RemoteConfigSystemDebugMenu->[] caller `SwitchVisibility()`"), static_cast<int>(keys.size()) + 1)
+        << "one line per press";
     TextControl* value = ValueRowOf(*page, "game_config");
     ASSERT_NE(value, nullptr);
     EXPECT_TRUE(IsShown(value));
