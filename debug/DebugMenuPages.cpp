@@ -7,6 +7,7 @@
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
 #include "debug/Pages/Native/NativeDebugPages.h"
+#include "debug/Pages/RemoteConfig/DataDebugPages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectTemplates.h"
 
@@ -19,6 +20,7 @@ void RegisterBuiltInDebugPages() {
     DebugMenuPageRegistry::Register<MainPage>();
     Pages::RegisterFrameworkDebugPages();
     NativePages::RegisterNativeDebugPages();
+    Pages::RegisterDataDebugPages();
     // What the Info page's "Profiler" switch shows.
     Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, [](Engine::GameObject*) -> Engine::GameObject* {
         Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();

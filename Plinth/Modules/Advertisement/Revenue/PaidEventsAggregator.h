@@ -19,6 +19,9 @@
 namespace Plinth::Modules::RemoteConfig {
 class IRemoteConfigSystem;
 }
+namespace Plinth::Modules::Advertisement::DebugPages {
+class PaidEventsAggregatorDebugMenu;
+}
 
 namespace Plinth::Modules::Advertisement::Common {
 
@@ -85,6 +88,9 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    /// Its "Clear Data" empties the sums in memory; the stored copy follows at the next event.
+    friend class DebugPages::PaidEventsAggregatorDebugMenu;
+
     void UpdateThreshold();
     void Save() const;
 
