@@ -14,6 +14,7 @@
 #include "Plinth/Modules/Advertisement/Ui/AdsUi.h"
 #include "Plinth/Modules/Advertisement/Ui/BlockerActivator.h"
 #include "Plinth/Modules/Consent/ConsentManager.h"
+#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "Plinth/PlinthConfig.h"
 #include "Plinth/ThreadManager.h"
 #include "Plinth/UiUtility.h"
@@ -96,23 +97,25 @@ protected:
         AdVisibilityBanManager::Clear();
     }
 
-    /// The ads module over the stand-in, every format allowed, each unit with an ad loaded.
-    Ads::Ads& StartAds() {
+    /// The ads module over the stand-in, every format allowed (rewarded videos unless said
+    /// otherwise), each unit with an ad loaded.
+    Ads::Ads& StartAds(bool rewardedAllowed = true) {
         auto* declination = Engine::GameObject::Create("declination")
                                 ->AddComponent<Plinth::AppDeclinations::AppDeclinationManager>(false);
         declination->Android.AndroidBannerAdUnit = "footer-unit";
         declination->Android.AndroidMediumRectAdUnit = "mrec-unit";
         declination->Android.AndroidInterstitialAdUnit = "interstitial-unit";
         declination->Android.AndroidRewardedVideoAdUnit = "rewarded-unit";
-        declination->Android.IsRewardedVideoEnabled = true;
+        declination->Android.IsRewardedVideoEnabled = rewardedAllowed;
         Ads::Ads* ads = Ads::Ads::Instance();
-        ads->Initialize(declination, nullptr, nullptr, nullptr, &_config);
-        ads->ApplyConfig(); // no remote configuration: the app configuration's ids are taken now
-        EXPECT_TRUE(StepUntil([] {
+        // A fetch already done: the configuration, with the ids above, is resolved before the setup.
+        _remote.NotifyInitializationFinish();
+        ads->Initialize(declination, &_remote, nullptr, nullptr, &_config);
+        EXPECT_TRUE(StepUntil([rewardedAllowed] {
             const Ads::Ads* module = Ads::Ads::UnsafeInstance();
             return module->GetStatus() == Plinth::ModuleStatus::Ready && Ads::Ads::Footer()->IsAvailable() &&
                    Ads::Ads::Mrec()->IsAvailable() && Ads::Ads::Interstitial()->GetUnit()->IsLoaded() &&
-                   Ads::Ads::Rewarded()->IsAvailable();
+                   (Ads::Ads::Rewarded()->IsAvailable() || !rewardedAllowed);
         })) << "the ads never got ready over the stand-in";
         return *ads;
     }
@@ -190,6 +193,7 @@ protected:
         return texts;
     }
 
+    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote; // outlives the module listening to it
     MenuFixture _menu;
     Plinth::PlinthConfig _config;
     AdsDebugPage* _page = nullptr;
@@ -352,6 +356,20 @@ TEST_F(AdsDebugPageTest, AdsShownFromThePageComeUpThroughTheStandIn) {
     ASSERT_TRUE(MediationStandIn::PressClose());
     ASSERT_TRUE(StepUntil([&] { return log.CountContaining("Should reward the user") == 1; }));
     EXPECT_EQ(log.CountContaining("Normal rewarded ad closed"), 1);
+}
+
+TEST_F(AdsDebugPageTest, ForcingTheOnDemandVideoOfTheInertRewardedUnitIsLoggedAndShowsNothing) {
+    StartAds(/*rewardedAllowed=*/false);
+    OpenPage();
+    LogLines log;
+    Press("Show Rewarded Data");
+    Press("Force Show FastRewarded");
+    Press("Show Rewarded");
+    _menu.Step(3);
+    EXPECT_FALSE(MediationStandIn::IsFullScreenAdShowing());
+    EXPECT_EQ(log.CountContaining("Method ShowFastRewarded on object of type"), 1);
+    EXPECT_EQ(log.CountContaining("EmptyRewarded not found"), 1);
+    EXPECT_EQ(SummaryTexts()[3], Gray("RewardedVideo Loaded: " + Plinth::UiUtility::ToColoredString(false) + "\n"));
 }
 
 TEST_F(AdsDebugPageTest, TheBlockerSwitchFollowsTheRealBlockerAcrossARebuildOfTheAds) {

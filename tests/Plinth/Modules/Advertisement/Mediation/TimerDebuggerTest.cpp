@@ -12,6 +12,7 @@
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyRewarded.h"
 #include "Plinth/AppDeclinations/AppDeclinationManager.h"
 #include "Plinth/Modules/Consent/ConsentManager.h"
+#include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "Plinth/ThreadManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -130,6 +131,7 @@ protected:
         return Overlay().GetText()->GetText();
     }
 
+    Plinth::Modules::RemoteConfig::RemoteConfigSystemFake _remote; // outlives the module listening to it
     BpTest::EngineTestContext _engine;
     UnitsMediation* _mediation = nullptr; ///< owned by the ads module
     TimerDebugger* _overlay = nullptr;
@@ -200,8 +202,8 @@ TEST_F(TimerDebuggerTest, AShownFooterOverTheStandInRunsItsRefreshTimerAndItsRet
                             ->AddComponent<Plinth::AppDeclinations::AppDeclinationManager>(false);
     declination->Android.AndroidBannerAdUnit = "footer-unit";
     Ads::Ads* ads = Ads::Ads::Instance();
-    ads->Initialize(declination, nullptr, nullptr, nullptr, nullptr);
-    ads->ApplyConfig();
+    _remote.NotifyInitializationFinish(); // the ids are resolved before the setup makes its units
+    ads->Initialize(declination, &_remote, nullptr, nullptr, nullptr);
     auto stepUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 300 && !done(); ++i) {
             ::Mediation::MediationStandIn::WaitIdle(std::chrono::milliseconds(500));
