@@ -3,6 +3,7 @@
 #include "debug/Console/DebugConsoleDebugMenuPage.h"
 #include "debug/Console/FrameRateMonitor.h"
 #include "debug/DebugMenuPageRegistry.h"
+#include "debug/Pages/Ads/AdsDebugPages.h"
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
@@ -26,6 +27,7 @@ void RegisterBuiltInDebugPages() {
         Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();
         return monitor != nullptr ? monitor->GetGameObject() : nullptr;
     });
+    Modules::Advertisement::DebugPages::RegisterAdsDebugPages();
 }
 
 } // namespace Plinth::Debugging

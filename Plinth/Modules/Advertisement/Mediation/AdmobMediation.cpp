@@ -209,6 +209,8 @@ void AdmobMediation::Cleanup() {
     _cleanedUp = true;
 }
 
+std::string AdmobMediation::GetAdaptersStatus() const { return Client().GetAdaptersStatus(); }
+
 void AdmobMediation::OpenAdInspector() {
     // One callback for every opening; it needs nothing of this object.
     static const std::function<void(std::string)> onFailedToOpen = [](const std::string& error) {

@@ -85,6 +85,9 @@ public:
     void Cleanup() override;
     void OpenAdInspector() override;
 
+    /// The mediation adapters' status as the native library reports it (the ads debug page).
+    std::string GetAdaptersStatus() const;
+
     /// The Amazon app id InitializeAsync uses; empty when Amazon is skipped.
     std::string GetAmazonAppId() const;
 

@@ -43,6 +43,9 @@ public:
 
     std::string GetAdUnitId() const override;
     const std::shared_ptr<Mediation::Api::AdUnits::IInterstitialUnit>& GetUnit() const { return _interstitialAdUnit; }
+    /// The overlays of the current setup (the ads debug page tints its blocker); null before
+    /// the first setup. Owned by the ads module.
+    AdsUi* GetAdsUi() const { return _adsUi; }
     const Common::CustomInterstitialShowEvents* GetCustomInterstitialShowEvents() const {
         return _customInterstitialShowEvents ? &*_customInterstitialShowEvents : nullptr;
     }

@@ -1,0 +1,282 @@
+#include "Plinth/Modules/Advertisement/Mediation/TimerDebugger.h"
+
+#include "Plinth/Debug.h"
+#include "Plinth/Modules/Advertisement/Ads.h"
+#include "Plinth/Modules/Advertisement/Mediation/Api/LoadingState.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AAdmobBanner.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobInterstitial.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobRewarded.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyInterstitial.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyRewarded.h"
+#include "Plinth/Modules/Advertisement/Timer/AdTimer.h"
+#include "Plinth/StringFormat.h"
+#include "Plinth/TypeName.h"
+#include "Plinth/UiUtility.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace Plinth::Modules::Advertisement::Mediation {
+
+namespace {
+
+using Api::ILoadingStateContainer;
+using Api::LoadingState;
+namespace Units = Implementation::Units;
+
+/// Both point to the same live object.
+bool IsSameUnit(const std::weak_ptr<const void>& seen, const std::shared_ptr<const void>& current) {
+    return !seen.expired() && !seen.owner_before(current) && !current.owner_before(seen);
+}
+
+/// The full-screen unit's retry timer, for the kinds that keep one.
+template <class Real, class Inert, class Unit>
+std::function<const Common::AdTimer*()> FullScreenTryAgainTimer(const Unit* unit) {
+    if (const auto* real = dynamic_cast<const Real*>(unit)) {
+        return [real] { return &real->GetTryAgainTimer(); };
+    }
+    if (const auto* inert = dynamic_cast<const Inert*>(unit)) {
+        return [inert] { return &inert->GetTryAgainTimer(); };
+    }
+    return {};
+}
+
+std::string AgeOf(const Api::LoadingStateTimes& times, LoadingState state, const Time::DateTime& now) {
+    const auto at = times.find(state);
+    return TimerDebugger::FormatDate(at != times.end() ? at->second : Time::DateTime::MinValue(), now);
+}
+
+} // namespace
+
+std::string TimerDebugger::FormatDate(const Time::DateTime& date, const Time::DateTime& now) {
+    if (date == Time::DateTime::MinValue()) {
+        return "Never";
+    }
+    const double seconds = std::chrono::duration<double>(now - date).count();
+    return Format(":{0}s", static_cast<long long>(std::llround(seconds)));
+}
+
+void TimerDebugger::Awake() {
+    Engine::GameObject* object = GetGameObject();
+    object->SetName("TimerDebugger");
+    auto* canvas = object->AddComponent<Engine::UI::Canvas>();
+    if (canvas != nullptr) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(SortingOrder);
+        // Sized as the game's screens are, so the text keeps its size from phone to tablet.
+        auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        scaler->SetMatchWidthOrHeight(0.0f);
+    }
+
+    Engine::GameObject* background = Engine::GameObject::Create("TextBackground", object);
+    if (background == nullptr) {
+        return;
+    }
+    Engine::UI::RectTransform* backgroundRect = Engine::UI::GetRectTransform(background);
+    backgroundRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    backgroundRect->SetPivot({0.5f, 1.0f});
+    backgroundRect->SetSizeDelta({0.0f, 0.0f});
+    backgroundRect->SetAnchoredPosition({0.0f, -TopMargin});
+    auto* image = background->AddComponent<Engine::UI::Image>();
+    image->SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+    image->SetRaycastTarget(false);
+    auto* layout = background->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetPadding({16.0f, 16.0f, 8.0f, 8.0f});
+    background->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+
+    Engine::GameObject* textObject = Engine::GameObject::Create("Text", background);
+    if (textObject == nullptr) {
+        return;
+    }
+    auto* text = textObject->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(MaxFontSize);
+    text->SetBestFit(true);
+    text->SetBestFitSizes(10.0f, MaxFontSize);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    text->SetRichText(true);
+    text->SetRaycastTarget(false);
+    text->SetColor(Engine::Color::White());
+    _text = Engine::Handle<Engine::UI::Text>(text);
+}
+
+Engine::UI::Text* TimerDebugger::GetText() const { return _text.Get(); }
+
+void TimerDebugger::OnEnable() { Hook(); }
+
+void TimerDebugger::Hook() {
+    if (_isHooked) {
+        return;
+    }
+    // Until the ads module exists there is nothing to listen to; the next frame tries again.
+    Ads* ads = Ads::UnsafeInstance();
+    if (ads == nullptr) {
+        return;
+    }
+    _isHooked = true;
+    _reinitialized = ads->OnAdsReinitialized.Subscribe([this](const Ads::AdsPermissions&) { ForgetAll(); });
+}
+
+void TimerDebugger::ForgetAll() {
+    _footer = {};
+    _mrec = {};
+    _interstitial = {};
+    _rewarded = {};
+}
+
+void TimerDebugger::FindFooter(Found& found) {
+    const Wrappers::FooterAd* wrapper = Ads::Footer();
+    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
+    if (unit == nullptr) {
+        found = {};
+        return;
+    }
+    if (found.Seen && IsSameUnit(found.Unit, unit)) {
+        return;
+    }
+    found = {};
+    found.Unit = unit;
+    found.Seen = true;
+    // Only a real banner keeps timers; the inert one of a format that is not allowed shows nothing.
+    if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
+        found.Container = banner;
+        found.ClassName = banner->GetClassName();
+        found.RefreshTimer = [banner] { return banner->GetRefreshTimer(); };
+        found.TryAgainTimer = [banner] { return banner->GetTryAgainTimer(); };
+    }
+}
+
+void TimerDebugger::FindMrec(Found& found) {
+    const Wrappers::MrecAd* wrapper = Ads::Mrec();
+    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
+    if (unit == nullptr) {
+        found = {};
+        return;
+    }
+    if (found.Seen && IsSameUnit(found.Unit, unit)) {
+        return;
+    }
+    found = {};
+    found.Unit = unit;
+    found.Seen = true;
+    // An MREC has no refresh timer.
+    if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
+        found.Container = banner;
+        found.ClassName = banner->GetClassName();
+        found.TryAgainTimer = [banner] { return banner->GetTryAgainTimer(); };
+    }
+}
+
+void TimerDebugger::FindInterstitial(Found& found) {
+    const Wrappers::InterstitialAd* wrapper = Ads::Interstitial();
+    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
+    if (unit == nullptr) {
+        found = {};
+        return;
+    }
+    if (found.Seen && IsSameUnit(found.Unit, unit)) {
+        return;
+    }
+    found = {};
+    found.Unit = unit;
+    found.Seen = true;
+    const auto* container = dynamic_cast<const ILoadingStateContainer*>(unit.get());
+    if (container == nullptr) {
+        return;
+    }
+    found.TryAgainTimer =
+        FullScreenTryAgainTimer<Units::AdmobInterstitial, Units::Empty::EmptyInterstitial>(unit.get());
+    if (!found.TryAgainTimer) {
+        // Logged once for this unit: the wrapper's next unit is looked up afresh.
+        Debug::LogErrorFormat("Field {0} on object of type {1} not found", "_tryAgainTimer", FullTypeNameOf(*unit));
+        return;
+    }
+    found.Container = container;
+    found.ClassName = SimpleTypeNameOf(*unit);
+}
+
+void TimerDebugger::FindRewarded(Found& found) {
+    const Wrappers::RewardedAd* wrapper = Ads::Rewarded();
+    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
+    if (unit == nullptr) {
+        found = {};
+        return;
+    }
+    if (found.Seen && IsSameUnit(found.Unit, unit)) {
+        return;
+    }
+    found = {};
+    found.Unit = unit;
+    found.Seen = true;
+    const auto* container = dynamic_cast<const ILoadingStateContainer*>(unit.get());
+    if (container == nullptr) {
+        return;
+    }
+    found.TryAgainTimer = FullScreenTryAgainTimer<Units::AdmobRewarded, Units::Empty::EmptyRewarded>(unit.get());
+    if (!found.TryAgainTimer) {
+        Debug::LogErrorFormat("Field {0} on object of type {1} not found", "_tryAgainTimer", FullTypeNameOf(*unit));
+        return;
+    }
+    found.Container = container;
+    found.ClassName = SimpleTypeNameOf(*unit);
+}
+
+void TimerDebugger::AppendBlock(const Found& found, const Time::DateTime& now) {
+    const Api::LoadingStateTimes& times = found.Container->GetLastTimesMap();
+    _stringBuilder.append(UiUtility::Bold(found.ClassName)).append("\n");
+    _stringBuilder.append("Last Load request: ").append(AgeOf(times, LoadingState::Requested, now)).append("\n");
+    _stringBuilder.append("Last Loaded: ").append(AgeOf(times, LoadingState::Loaded, now)).append("\n");
+    _stringBuilder.append("Last Failed: ").append(AgeOf(times, LoadingState::Failed, now)).append("\n");
+    _stringBuilder.append(Format("Loading State: {0}", Api::ToString(found.Container->GetLoadingState()))).append("\n");
+    if (found.RefreshTimer) {
+        if (const Common::AdTimer* refresh = found.RefreshTimer()) {
+            _stringBuilder.append(refresh->ToString()).append("\n");
+        }
+    }
+    const Common::AdTimer* tryAgain = found.TryAgainTimer ? found.TryAgainTimer() : nullptr;
+    _stringBuilder.append(tryAgain != nullptr ? tryAgain->ToString() : std::string()).append("\n");
+    _stringBuilder.append("\n");
+}
+
+std::string TimerDebugger::BuildText() {
+    Hook();
+    FindFooter(_footer);
+    FindMrec(_mrec);
+    FindInterstitial(_interstitial);
+    FindRewarded(_rewarded);
+
+    const Time::DateTime now = Time::DateTime::Now();
+    _stringBuilder.clear();
+    _stringBuilder.append(UiUtility::Bold("Ad Timers")).append("\n\n");
+    bool any = false;
+    for (const Found* found : {&_footer, &_mrec, &_interstitial, &_rewarded}) {
+        if (found->Container != nullptr) {
+            AppendBlock(*found, now);
+            any = true;
+        }
+    }
+    if (!any) {
+        _stringBuilder.append("TimerDebugger doesn't support the currently loaded classes.");
+    }
+    return _stringBuilder;
+}
+
+void TimerDebugger::Update() {
+    const std::string text = BuildText();
+    if (Engine::UI::Text* block = _text.Get()) {
+        block->SetText(text);
+    }
+}
+
+} // namespace Plinth::Modules::Advertisement::Mediation
