@@ -22,12 +22,12 @@ void RegisterBuiltInDebugPages() {
     Pages::RegisterFrameworkDebugPages();
     NativePages::RegisterNativeDebugPages();
     Pages::RegisterDataDebugPages();
+    Modules::Advertisement::DebugPages::RegisterAdsDebugPages();
     // What the Info page's "Profiler" switch shows.
     Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, [](Engine::GameObject*) -> Engine::GameObject* {
         Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();
         return monitor != nullptr ? monitor->GetGameObject() : nullptr;
     });
-    Modules::Advertisement::DebugPages::RegisterAdsDebugPages();
 }
 
 } // namespace Plinth::Debugging

@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiFactory.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/VerticalLayoutGroup.h"
 
 namespace Plinth::Debugging {
@@ -41,6 +42,7 @@ constexpr int MenuSortingOrder = 20000;
 constexpr Vector2 ReferenceResolution{1080.0f, 1920.0f};
 constexpr float HeaderHeight = 130.0f;
 constexpr float RowHeight = 84.0f;
+constexpr int TabColumns = 3;
 constexpr float FontSize = 34.0f;
 constexpr float Padding = 24.0f;
 
@@ -299,9 +301,11 @@ GameObject* TabObject(GameObject* parent) {
     element->SetFlexibleWidth(1.0f);
     auto* tab = object->AddComponent<DebugMenuTab>();
     tab->Toggle = Engine::Handle<Toggle>(toggle);
-    Text* label = MakeText(object, "Label", FontSize, TextAnchor::MiddleLeft);
+    Text* label = MakeText(object, "Label", FontSize, TextAnchor::MiddleCenter);
     if (label != nullptr) {
-        Fill(label->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {Padding, 0.0f}, {-Padding, 0.0f});
+        Fill(label->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {Padding * 0.5f, 0.0f}, {-Padding * 0.5f, 0.0f});
+        label->SetBestFitSizes(FontSize * 0.6f, FontSize);
+        label->SetBestFit(true);
     }
     tab->Text = Engine::Handle<Text>(label);
     return object;
@@ -363,9 +367,10 @@ bool BuildDebugMenuSkeleton(DebugMenuSystem& menu) {
     mrec->SetAnchoredPosition({0.0f, Padding});
     menu.MrecPlaceholder = Engine::Handle<RectTransform>(mrec);
 
-    // The strip drops down from the header over the page, its tabs in one scrolling column.
+    // The strip drops down from the header over the page, its tabs in rows of three (every
+    // page of the framework and the game fits on a phone's screen; more would scroll).
     Image* strip = UiFactory::CreateImage(content->GetGameObject(), "TabsContent", Color{0.10f, 0.11f, 0.15f, 0.98f});
-    Fill(strip->GetRectTransform(), {0.0f, 0.0f}, {0.62f, 1.0f}, {0.0f, 0.0f}, {0.0f, -HeaderHeight});
+    Fill(strip->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, -HeaderHeight});
     Image* viewport = UiFactory::CreateImage(strip->GetGameObject(), "Viewport", Color{0.0f, 0.0f, 0.0f, 0.0f});
     viewport->GetRectTransform()->Stretch();
     viewport->GetGameObject()->AddComponent<RectMask>();
@@ -373,10 +378,12 @@ bool BuildDebugMenuSkeleton(DebugMenuSystem& menu) {
     tabsRoot->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     tabsRoot->SetPivot({0.5f, 1.0f});
     tabsRoot->SetSizeDelta({0.0f, 0.0f});
-    auto* group = tabsRoot->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* group = tabsRoot->GetGameObject()->AddComponent<GridLayoutGroup>();
     group->SetPadding({12.0f, 12.0f, 12.0f, 12.0f});
-    group->SetSpacing(6.0f);
-    group->SetChildForceExpandHeight(false);
+    group->SetSpacing({6.0f, 6.0f});
+    group->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    group->SetConstraintCount(TabColumns);
+    group->SetCellSize({(ReferenceResolution.x - 24.0f - 6.0f * (TabColumns - 1)) / TabColumns, RowHeight});
     auto* fitter = tabsRoot->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     auto* scroll = strip->GetGameObject()->AddComponent<ScrollRect>();
