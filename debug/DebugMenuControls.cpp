@@ -7,9 +7,12 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Plinth::Debugging {
@@ -60,6 +63,7 @@ void TextControl::Setup(const std::string& name, std::function<std::string()> ge
 }
 
 void TextControl::Update() {
+    FitRowToText();
     // The first value comes on the frame after the control was made, not while the page builds.
     if (!_getValueFunc || Engine::Time::GetFrameCount() == _setupFrame) {
         return;
@@ -75,6 +79,26 @@ void TextControl::Update() {
     }
     // The layout pass that follows this frame's updates sizes the row to the new text.
     SetLabel(ValueText, value);
+}
+
+// Each shown frame, once the layout has given the row its width (the texts' height depends
+// on where they wrap); the layout pass that follows applies the new height.
+void TextControl::FitRowToText() {
+    auto* element = GrowsWithText ? GetGameObject()->GetComponent<Engine::UI::LayoutElement>() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (_rowHeight < 0.0f) {
+        _rowHeight = element->GetMinHeight();
+    }
+    float textHeight = 0.0f;
+    for (Engine::UI::Text* text : {LabelText.Get(), ValueText.Get()}) {
+        if (text == nullptr || text->GetRectTransform()->GetRect().width <= 0.0f) {
+            return;
+        }
+        textHeight = std::max(textHeight, text->GetPreferredHeight());
+    }
+    element->SetMinHeight(std::max(_rowHeight, textHeight + 2.0f * TextInset));
 }
 
 // ---- ButtonControl --------------------------------------------------------------------

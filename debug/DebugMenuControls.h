@@ -40,13 +40,21 @@ public:
 
     bool IsPolled() const { return static_cast<bool>(_getValueFunc); }
 
+    /// A one-line row grows with a value or label of several lines and shrinks back to its
+    /// own height (`TextInset` above and below the text); a long-text row sizes itself.
+    bool GrowsWithText = false;
+    static constexpr float TextInset = 8.0f;
+
 protected:
     void Update() override;
 
 private:
+    void FitRowToText();
+
     std::function<std::string()> _getValueFunc;
     int _setupFrame = -1;
     bool _failureLogged = false;
+    float _rowHeight = -1.0f; ///< the row's own minimum height, taken on first fit
 };
 
 /// A labelled button.

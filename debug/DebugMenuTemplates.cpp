@@ -93,7 +93,8 @@ Text* MakeRowText(GameObject* row, const std::string& name, float from, float to
                   Color colour) {
     Text* text = MakeText(row, name, FontSize, alignment, colour);
     if (text != nullptr) {
-        Fill(text->GetRectTransform(), {from, 0.0f}, {to, 1.0f}, {Padding, 8.0f}, {-Padding, -8.0f});
+        Fill(text->GetRectTransform(), {from, 0.0f}, {to, 1.0f}, {Padding, TextControl::TextInset},
+             {-Padding, -TextControl::TextInset});
     }
     return text;
 }
@@ -133,6 +134,7 @@ GameObject* TextRow(GameObject* parent, bool longText) {
         control->ValueText = Engine::Handle<Text>(value);
         return row;
     }
+    control->GrowsWithText = true;
     control->LabelText = Engine::Handle<Text>(MakeRowText(row, "Label", 0.0f, 0.45f, TextAnchor::MiddleLeft, LabelColour));
     Text* value = MakeRowText(row, "Value", 0.45f, 1.0f, TextAnchor::MiddleRight, Color::White());
     control->ValueText = Engine::Handle<Text>(value);

@@ -3,7 +3,9 @@
 // line, dropdowns, removal and clearing.
 #include "DebugMenuTestSupport.h"
 
+#include "debug/DebugMenuTemplates.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ui/LayoutElement.h"
 #include "platform/sdk/firebase/Crashlytics.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,30 @@ TEST_F(DebugMenuPageTest, APolledTextTakesItsValueFromTheNextFrameAndFollowsIt) 
     const int before = calls;
     _menu.Step(3);
     EXPECT_EQ(calls, before) << "a hidden page polls nothing";
+}
+
+// The menu's own one-line row: a value of several lines makes it taller, one line again
+// gives it back its height.
+TEST_F(DebugMenuPageTest, AOneLineRowGrowsWithAPolledValueOfSeveralLinesAndShrinksBack) {
+    GameObject* row = DebugMenuTemplates::Default().TextItemTemplate(_page->GetGameObject());
+    Engine::UI::GetRectTransform(row)->SetSizeDelta({1000.0f, 84.0f}); // as the page's layout makes it
+    ASSERT_NE(row, nullptr);
+    auto* text = row->GetComponent<TextControl>();
+    auto* element = row->GetComponent<Engine::UI::LayoutElement>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(element, nullptr);
+    const float oneLine = element->GetMinHeight();
+    std::string source = "Events 3";
+    text->Setup("Status", [&] { return source; });
+    _menu.Step();
+    EXPECT_EQ(element->GetMinHeight(), oneLine);
+    source = "Events 3\nRules 2\nSent 1";
+    _menu.Step(2); // the new value, then the row's fit to it
+    EXPECT_GT(element->GetMinHeight(), oneLine);
+    EXPECT_GE(element->GetMinHeight(), text->ValueText.Get()->GetPreferredHeight());
+    source = "Events 4";
+    _menu.Step(2);
+    EXPECT_EQ(element->GetMinHeight(), oneLine);
 }
 
 TEST_F(DebugMenuPageTest, AThrowingGetterShowsAnErrorAndLogsOnceUntilItAnswersAgain) {
