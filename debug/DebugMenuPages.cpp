@@ -5,6 +5,7 @@
 #include "debug/DebugMenuPageRegistry.h"
 #include "debug/Pages/Ads/AdsDebugPages.h"
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
+#include "debug/Pages/CrossPromo/CrossPromoDebugMenu.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
 #include "debug/Pages/Native/NativeDebugPages.h"
@@ -28,6 +29,7 @@ void RegisterBuiltInDebugPages() {
         return monitor != nullptr ? monitor->GetGameObject() : nullptr;
     });
     Modules::Advertisement::DebugPages::RegisterAdsDebugPages();
+    Pages::CrossPromo::RegisterCrossPromoAndAiLoggerDebugPages();
 }
 
 } // namespace Plinth::Debugging
