@@ -3,6 +3,7 @@
 #include "Plinth/Debug.h"
 #include "Plinth/Modules/AiLogger/AiLogger.h"
 #include "Plinth/Modules/Native/Native.h"
+#include "debug/Console/TestersAddress.h"
 #include "debug/DebugMenuControls.h"
 
 #include <regex>
@@ -61,7 +62,7 @@ void AiLoggerDebugPage::SendEmail() {
         return;
     }
     // The facade escapes recipient, subject and body into the mail link.
-    Native::Native::OpenNativeEmailComposer(TestersEmail, "Logs", StripTags(ShownLogs()));
+    Native::Native::OpenNativeEmailComposer(InGameConsole::TestersEmail, "Logs", StripTags(ShownLogs()));
 }
 
 } // namespace Plinth::Modules::LogAI

@@ -20,8 +20,6 @@ public:
     static constexpr const char* SeePreviousRoundLabel = "See Previous Round";
     static constexpr const char* SeeCurrentRoundLabel = "See Current Round";
     static constexpr const char* SendEmailLabel = "Send email with the logs";
-    /// The testers' shared mailbox, where the developer tools send what a tester mails.
-    static constexpr const char* TestersEmail = "qa-testers@zelk.example";
 
     std::string GetPageTitle() const override { return "Ai Logger"; }
 

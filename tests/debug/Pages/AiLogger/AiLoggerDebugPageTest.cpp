@@ -4,8 +4,10 @@
 #include "../../DebugMenuTestSupport.h"
 
 #include "Plinth/Modules/AiLogger/AiLogger.h"
+#include "debug/Console/TestersAddress.h"
 #include "debug/Pages/AiLogger/AiLoggerDebugPage.h"
 #include "debug/Pages/CrossPromo/CrossPromoDebugMenu.h"
+#include "platform/engine/DesktopServices.h"
 #include "platform/engine/Log.h"
 #include "support/LinkRecordingDevice.h"
 
@@ -123,8 +125,8 @@ TEST_F(AiLoggerDebugPageTest, TheMailCarriesTheShownRoundWithoutTagsThroughTheEs
     AiLoggerDebugPage* page = Show();
     Click(page, "Send email with the logs");
     ASSERT_EQ(_links->Opened.size(), 1u);
-    EXPECT_EQ(_links->Opened[0], "mailto:qa-testers%40zelk.example?subject=Logs"
-                                 "&body=Top%20%7C%20%5BC%5D%20bid%203%20%26%20pass%3F%0A%0A%20%0A");
+    EXPECT_EQ(_links->Opened[0], "mailto:" + Engine::ExternalUrl::EscapeForMailLink(Plinth::Modules::InGameConsole::TestersEmail) +
+                                     "?subject=Logs&body=Top%20%7C%20%5BC%5D%20bid%203%20%26%20pass%3F%0A%0A%20%0A");
 }
 
 TEST(AiLoggerDebugPageTagsTest, TagsComeOffOnePerKindAndLineWithTheGreedyPatternKeepingInnerPairs) {
