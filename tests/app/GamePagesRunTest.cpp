@@ -2,7 +2,7 @@
 // meets them on a debug device: from the settings screen's version text into the menu, the
 // game's page closes the settings behind it and its buttons deal squares into the pool and
 // finish the round into the results; the cross-promotion page opens the mini store over the
-// game. With BP_DEBUGMENU_PNG set to a folder, the frames are also written there.
+// game. Phone and tablet; with BP_DEBUGMENU_PNG set to a folder, the frames are written there.
 #include "app/AppLaunchSupport.h"
 
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
@@ -30,7 +30,7 @@ namespace {
 
 using Plinth::Debugging::DebugMenuSystem;
 
-class GamePagesRunTest : public ::testing::Test {
+class GamePagesRunTest : public ::testing::TestWithParam<bool> {
 protected:
     void TearDown() override { AppTest::WaitForWorkers(); }
 
@@ -78,12 +78,17 @@ protected:
     BpTest::TempFolder _folder{"bp-gamepages-run"};
 };
 
-TEST_F(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound) {
+TEST_P(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound) {
     Engine::ScopedLogMute mute;
+    const bool tablet = GetParam();
+    const std::string device = tablet ? "tablet" : "phone";
     AppTest::AcceptTermsInAnEarlierLaunch(_folder);
     AppTest::NoAds(_folder);
     std::vector<std::string> args = AppTest::OffscreenArgs(_folder, 1);
     args.push_back("--debug-device");
+    if (tablet) {
+        args.push_back("--tablet");
+    }
     App::StartedGame game(AppTest::ParseOptions(_folder, args));
     DebugMenuSystem& menu = DebugMenuSystem::Instance();
 
@@ -117,13 +122,13 @@ TEST_F(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     }
     EXPECT_EQ(shapes, (std::vector<BlockPuzzle::Shape>{BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::A,
                                                        BlockPuzzle::Shape::G}));
-    Save(game, "debugmenu-app-blockpuzzle-phone");
+    Save(game, "debugmenu-app-blockpuzzle-" + device);
 
     OpenTab(game, "Ai Logger");
-    Save(game, "debugmenu-app-ailogger-phone");
+    Save(game, "debugmenu-app-ailogger-" + device);
 
     OpenTab(game, "Cross Promo");
-    Save(game, "debugmenu-app-crosspromo-phone");
+    Save(game, "debugmenu-app-crosspromo-" + device);
     Engine::GameObject* openStore = ButtonOf("Open Mini Store");
     ASSERT_NE(openStore, nullptr);
     Tap(game, openStore);
@@ -133,7 +138,7 @@ TEST_F(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     EXPECT_EQ(store->GetLocationName(), "CpDebugMenu");
     EXPECT_FALSE(menu.IsOpened()) << "the menu steps aside, so the store shows and takes the taps";
     game.GetContext().RunFrames(60);
-    Save(game, "debugmenu-app-ministore-phone");
+    Save(game, "debugmenu-app-ministore-" + device);
     store->Close(true);
     game.GetContext().RunFrames(60);
 
@@ -147,8 +152,11 @@ TEST_F(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     ASSERT_TRUE(AppTest::RunUntil(game, [&] { return canvas->IsGameResultScreenActive(); }, 900))
         << "the game ends and the results come";
     game.GetContext().RunFrames(90);
-    Save(game, "debugmenu-app-finished-phone");
+    Save(game, "debugmenu-app-finished-" + device);
     Engine::Application::NotifyQuitting();
 }
+
+INSTANTIATE_TEST_SUITE_P(App, GamePagesRunTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tablet" : "Phone"; });
 
 } // namespace
