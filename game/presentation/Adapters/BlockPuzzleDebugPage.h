@@ -47,13 +47,6 @@ public:
     /// Draws from `group` come from this generator from now on (tests).
     void SeedForTesting(unsigned seed) { _random.seed(seed); }
 
-    const std::vector<Shape> _verticalBlocks{Shape::B, Shape::C, Shape::D, Shape::F};
-    const std::vector<Shape> _horizontalBlocks{Shape::BB, Shape::CC, Shape::E, Shape::V};
-    const std::vector<Shape> _zBlocks{Shape::X, Shape::XX, Shape::Z, Shape::ZZ};
-    const std::vector<Shape> _tBlocks{Shape::DDDD, Shape::D6, Shape::D7, Shape::D8};
-    const std::vector<Shape> _smallGamaBlocks{Shape::CCC, Shape::Y, Shape::C5, Shape::CCCC};
-    const std::vector<Shape> _mediumGamaBlocks{Shape::DD, Shape::D5, Shape::D9, Shape::D10};
-    const std::vector<Shape> _largeGamaBlocks{Shape::EE, Shape::EEE, Shape::EEEE, Shape::E5};
     static constexpr std::array<Shape, 3> SquareBlocks{Shape::DDD, Shape::A, Shape::G};
 
 protected:
@@ -64,6 +57,15 @@ private:
     /// Clears the pool and deals `shapes` into it; false (logged) without a game.
     static bool ReplacePool(const std::vector<Shape>& shapes);
     void CancelFinishRound();
+
+    // The shape groups the buttons deal from.
+    const std::vector<Shape> _verticalBlocks{Shape::B, Shape::C, Shape::D, Shape::F};
+    const std::vector<Shape> _horizontalBlocks{Shape::BB, Shape::CC, Shape::E, Shape::V};
+    const std::vector<Shape> _zBlocks{Shape::X, Shape::XX, Shape::Z, Shape::ZZ};
+    const std::vector<Shape> _tBlocks{Shape::DDDD, Shape::D6, Shape::D7, Shape::D8};
+    const std::vector<Shape> _smallGamaBlocks{Shape::CCC, Shape::Y, Shape::C5, Shape::CCCC};
+    const std::vector<Shape> _mediumGamaBlocks{Shape::DD, Shape::D5, Shape::D9, Shape::D10};
+    const std::vector<Shape> _largeGamaBlocks{Shape::EE, Shape::EEE, Shape::EEEE, Shape::E5};
 
     bool _created = false;
     std::mt19937 _random;
