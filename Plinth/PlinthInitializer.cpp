@@ -490,8 +490,8 @@ void PlinthInitializer::AddFrameworkModules() {
         },
         // Its own status: Ready only once advertising is set up.
         []() -> IModuleStatus* { return Advertisement::Ads::UnsafeInstance(); }, {}, true);
-    AddModule<AiLogger::AiLogger>("AiLogger", &AiLogger::AiLogger::CreateInstance,
-                                  [] { Need(AiLogger::AiLogger::Instance()).Initialize(); });
+    AddModule<LogAI::AiLogger>("AiLogger", &LogAI::AiLogger::CreateInstance,
+                               [] { Need(LogAI::AiLogger::Instance()).Initialize(); });
 }
 
 } // namespace Plinth

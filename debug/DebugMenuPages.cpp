@@ -5,6 +5,7 @@
 #include "debug/DebugMenuPageRegistry.h"
 #include "debug/Pages/Ads/AdsDebugPages.h"
 #include "debug/Pages/BuiltIn/FrameworkDebugPages.h"
+#include "debug/Pages/CrossPromo/CrossPromoDebugMenu.h"
 #include "debug/Pages/InfoPage.h"
 #include "debug/Pages/MainPage.h"
 #include "debug/Pages/Native/NativeDebugPages.h"
@@ -23,6 +24,7 @@ void RegisterBuiltInDebugPages() {
     NativePages::RegisterNativeDebugPages();
     Pages::RegisterDataDebugPages();
     Modules::Advertisement::DebugPages::RegisterAdsDebugPages();
+    Pages::CrossPromo::RegisterCrossPromoAndAiLoggerDebugPages();
     // What the Info page's "Profiler" switch shows.
     Engine::ObjectTemplates::Register(InfoPage::MonitorTemplatePath, [](Engine::GameObject*) -> Engine::GameObject* {
         Modules::InGameConsole::FrameRateMonitor* monitor = Modules::InGameConsole::FrameRateMonitor::Create();

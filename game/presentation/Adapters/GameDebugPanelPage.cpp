@@ -3,6 +3,7 @@
 #include "Plinth/Debug.h"
 #include "debug/DebugColorHelper.h"
 #include "debug/DebugMenuPageRegistry.h"
+#include "game/presentation/Adapters/BlockPuzzleDebugPage.h"
 #include "game/presentation/Adapters/DebugMenu.h"
 #include "game/rules/BlockSetGenerator.h"
 #include "game/rules/GameController.h"
@@ -47,6 +48,9 @@ void GameDebugPanelPage::OnPageShown() {
     AddLongText("Last Block Set", &GameDebugPanelPage::GetGeneratorReport);
 }
 
-void RegisterGameDebugPages() { Plinth::Debugging::DebugMenuPageRegistry::Register<GameDebugPanelPage>(); }
+void RegisterGameDebugPages() {
+    Plinth::Debugging::DebugMenuPageRegistry::Register<GameDebugPanelPage>();
+    Plinth::Debugging::DebugMenuPageRegistry::Register<BlockPuzzleDebugPage>();
+}
 
 } // namespace BlockPuzzle
