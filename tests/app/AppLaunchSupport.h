@@ -11,6 +11,7 @@
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/SdlDevice.h"
+#include "platform/engine/sdl/SdlEventInjector.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/firebase/Internal/Worker.h"
 #include "support/SessionFakes/SessionHarness.h"
@@ -113,6 +114,16 @@ inline Engine::Rect ScreenRect(Engine::GameObject* object) {
 }
 
 inline Engine::Vector2 Centre(const Engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+/// A tap on the centre of a UI object of an offscreen run, as the device's mouse gives it: the
+/// press, a frame, the release, a frame.
+inline void Tap(App::StartedGame& game, Engine::GameObject* object) {
+    const Engine::Vector2 at = Centre(ScreenRect(object));
+    for (Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
+        ASSERT_TRUE(Engine::SdlEventInjector::PushPointer(phase, at));
+        game.GetContext().RunFrames(1);
+    }
+}
 
 /// Lets the SDK stand-ins' workers finish what a launch handed them.
 inline void WaitForWorkers() { ::Firebase::Internal::Worker::WaitIdle(std::chrono::seconds(20)); }

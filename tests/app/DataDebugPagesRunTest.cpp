@@ -31,13 +31,7 @@ class DataDebugPagesRunTest : public ::testing::Test {
 protected:
     void TearDown() override { AppTest::WaitForWorkers(); }
 
-    static void Tap(App::StartedGame& game, Engine::GameObject* object) {
-        const Engine::Vector2 point = AppTest::Centre(AppTest::ScreenRect(object));
-        for (Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
-            ASSERT_TRUE(Engine::SdlEventInjector::PushPointer(phase, point));
-            game.GetContext().RunFrames(1);
-        }
-    }
+    static void Tap(App::StartedGame& game, Engine::GameObject* object) { AppTest::Tap(game, object); }
     static void PressKey(App::StartedGame& game, Engine::Key key) {
         for (bool down : {true, false}) {
             ASSERT_TRUE(Engine::SdlEventInjector::PushKey(key, down));

@@ -30,13 +30,7 @@ class DebugMenuRunTest : public ::testing::TestWithParam<bool> {
 protected:
     void TearDown() override { AppTest::WaitForWorkers(); }
 
-    static void Tap(App::StartedGame& game, Engine::GameObject* object) {
-        const Engine::Vector2 at = AppTest::Centre(AppTest::ScreenRect(object));
-        Engine::SdlEventInjector::PushPointer(Engine::PointerPhase::Down, at);
-        game.GetContext().RunFrames(1);
-        Engine::SdlEventInjector::PushPointer(Engine::PointerPhase::Up, at);
-        game.GetContext().RunFrames(1);
-    }
+    static void Tap(App::StartedGame& game, Engine::GameObject* object) { AppTest::Tap(game, object); }
 
     static void Save(App::StartedGame& game, const std::string& name) {
         if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {

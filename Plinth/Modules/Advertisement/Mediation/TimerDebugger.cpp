@@ -48,6 +48,39 @@ std::function<const Common::AdTimer*()> FullScreenTryAgainTimer(const Unit* unit
     return {};
 }
 
+// Takes the wrapper's current unit into `found`: false when there is none (found forgotten)
+// or it is the unit already looked up; true, with `found` reset to it, for a new one.
+bool TakeNewUnit(TimerDebugger::Found& found, const std::shared_ptr<const void>& unit) {
+    if (unit == nullptr) {
+        found = {};
+        return false;
+    }
+    if (found.Seen && IsSameUnit(found.Unit, unit)) {
+        return false;
+    }
+    found = {};
+    found.Unit = unit;
+    found.Seen = true;
+    return true;
+}
+
+// A full-screen unit is shown with its retry timer; a kind that keeps none is logged once
+// (the wrapper's next unit is looked up afresh) and not shown.
+template <class Real, class Inert, class Unit>
+void TakeFullScreenUnit(TimerDebugger::Found& found, const Unit& unit) {
+    const auto* container = dynamic_cast<const ILoadingStateContainer*>(&unit);
+    if (container == nullptr) {
+        return;
+    }
+    found.TryAgainTimer = FullScreenTryAgainTimer<Real, Inert>(&unit);
+    if (!found.TryAgainTimer) {
+        Debug::LogErrorFormat("Field {0} on object of type {1} not found", "_tryAgainTimer", FullTypeNameOf(unit));
+        return;
+    }
+    found.Container = container;
+    found.ClassName = SimpleTypeNameOf(unit);
+}
+
 std::string AgeOf(const Api::LoadingStateTimes& times, LoadingState state, const Time::DateTime& now) {
     const auto at = times.find(state);
     return TimerDebugger::FormatDate(at != times.end() ? at->second : Time::DateTime::MinValue(), now);
@@ -138,16 +171,9 @@ void TimerDebugger::ForgetAll() {
 void TimerDebugger::FindFooter(Found& found) {
     const Wrappers::FooterAd* wrapper = Ads::Footer();
     const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (unit == nullptr) {
-        found = {};
+    if (!TakeNewUnit(found, unit)) {
         return;
     }
-    if (found.Seen && IsSameUnit(found.Unit, unit)) {
-        return;
-    }
-    found = {};
-    found.Unit = unit;
-    found.Seen = true;
     // Only a real banner keeps timers; the inert one of a format that is not allowed shows nothing.
     if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
         found.Container = banner;
@@ -160,16 +186,9 @@ void TimerDebugger::FindFooter(Found& found) {
 void TimerDebugger::FindMrec(Found& found) {
     const Wrappers::MrecAd* wrapper = Ads::Mrec();
     const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (unit == nullptr) {
-        found = {};
+    if (!TakeNewUnit(found, unit)) {
         return;
     }
-    if (found.Seen && IsSameUnit(found.Unit, unit)) {
-        return;
-    }
-    found = {};
-    found.Unit = unit;
-    found.Seen = true;
     // An MREC has no refresh timer.
     if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
         found.Container = banner;
@@ -181,55 +200,19 @@ void TimerDebugger::FindMrec(Found& found) {
 void TimerDebugger::FindInterstitial(Found& found) {
     const Wrappers::InterstitialAd* wrapper = Ads::Interstitial();
     const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (unit == nullptr) {
-        found = {};
+    if (!TakeNewUnit(found, unit)) {
         return;
     }
-    if (found.Seen && IsSameUnit(found.Unit, unit)) {
-        return;
-    }
-    found = {};
-    found.Unit = unit;
-    found.Seen = true;
-    const auto* container = dynamic_cast<const ILoadingStateContainer*>(unit.get());
-    if (container == nullptr) {
-        return;
-    }
-    found.TryAgainTimer =
-        FullScreenTryAgainTimer<Units::AdmobInterstitial, Units::Empty::EmptyInterstitial>(unit.get());
-    if (!found.TryAgainTimer) {
-        // Logged once for this unit: the wrapper's next unit is looked up afresh.
-        Debug::LogErrorFormat("Field {0} on object of type {1} not found", "_tryAgainTimer", FullTypeNameOf(*unit));
-        return;
-    }
-    found.Container = container;
-    found.ClassName = SimpleTypeNameOf(*unit);
+    TakeFullScreenUnit<Units::AdmobInterstitial, Units::Empty::EmptyInterstitial>(found, *unit);
 }
 
 void TimerDebugger::FindRewarded(Found& found) {
     const Wrappers::RewardedAd* wrapper = Ads::Rewarded();
     const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (unit == nullptr) {
-        found = {};
+    if (!TakeNewUnit(found, unit)) {
         return;
     }
-    if (found.Seen && IsSameUnit(found.Unit, unit)) {
-        return;
-    }
-    found = {};
-    found.Unit = unit;
-    found.Seen = true;
-    const auto* container = dynamic_cast<const ILoadingStateContainer*>(unit.get());
-    if (container == nullptr) {
-        return;
-    }
-    found.TryAgainTimer = FullScreenTryAgainTimer<Units::AdmobRewarded, Units::Empty::EmptyRewarded>(unit.get());
-    if (!found.TryAgainTimer) {
-        Debug::LogErrorFormat("Field {0} on object of type {1} not found", "_tryAgainTimer", FullTypeNameOf(*unit));
-        return;
-    }
-    found.Container = container;
-    found.ClassName = SimpleTypeNameOf(*unit);
+    TakeFullScreenUnit<Units::AdmobRewarded, Units::Empty::EmptyRewarded>(found, *unit);
 }
 
 void TimerDebugger::AppendBlock(const Found& found, const Time::DateTime& now) {

@@ -49,13 +49,7 @@ public:
     /// Whether the handler of the ads module's re-initialization is in place.
     bool IsHooked() const { return _isHooked; }
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    /// What the overlay found of one unit; stays while the wrapper holds the same unit.
+    /// What the overlay found of one format's unit; kept while the wrapper holds that unit.
     struct Found {
         std::weak_ptr<const void> Unit;  ///< the unit it was found on; expired or another: look again
         bool Seen = false;               ///< a lookup ran for Unit
@@ -65,6 +59,12 @@ private:
         std::string ClassName;
     };
 
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
     void Hook();
     void ForgetAll();
     void FindFooter(Found& found);
