@@ -4,6 +4,7 @@
 #include "Plinth/Modules/CrossPromo/MiniStore/MiniStoreScene.h"
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/Localization/LocalizationController.h"
+#include "Plinth/Utilities/SafeAreaController.h"
 #include "Plinth/Utilities/SpriteLayout/SpriteHorizontalLayout.h"
 #include "Plinth/Utilities/SpriteTransformHelper.h"
 #include "game/presentation/Adapters/BraskLibBlocksAnalytics.h"
@@ -336,6 +337,8 @@ GameSceneObjects BuildGameScene(const GameSceneDef& def) {
     // Each engine context starts with no pictures registered; painting happens once per process.
     Art::SpriteLibrary::RegisterAll();
 
+    // The safe area as the screens lay themselves out (and the outline testers can switch on).
+    Engine::GameObject::Create("SafeAreaController")->AddComponent<Plinth::Utilities::SafeAreaController>();
     Engine::Camera* camera = MakeCamera(def.CameraOrthographicSize);
     scene.Camera = Engine::MakeHandle(camera);
     GameSkinController* skins = MakeSkins();

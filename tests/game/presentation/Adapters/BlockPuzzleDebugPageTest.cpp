@@ -245,8 +245,8 @@ TEST_F(BlockPuzzleDebugPageTest, ShowingThePageClosesTheSettingsBehindTheMenu) {
 }
 
 TEST_F(BlockPuzzleDebugPageTest, TheSafeAreaOutlineFlipsAndSaysItsNewValue) {
-    auto* safeArea = Engine::GameObject::Create("SafeArea")->AddComponent<Plinth::Utilities::SafeAreaController>();
-    ASSERT_EQ(Plinth::Utilities::SafeAreaController::Instance(), safeArea);
+    auto* safeArea = Plinth::Utilities::SafeAreaController::Instance();
+    ASSERT_NE(safeArea, nullptr) << "the game scene has one";
     const bool before = safeArea->GetShowSafeArea();
     BlockPuzzleDebugPage* page = Show();
     Click(page, "Toggle Safe Area");
