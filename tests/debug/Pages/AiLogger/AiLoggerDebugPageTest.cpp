@@ -134,6 +134,8 @@ TEST(AiLoggerDebugPageTagsTest, TagsComeOffOnePerKindAndLineWithTheGreedyPattern
               "Top | [C] T\nLeft | x\n");
     EXPECT_EQ(AiLoggerDebugPage::StripTags("<color=#FF0000FF>a</color> <color=#00FF00FF>b</color>"),
               "a</color> <color=#00FF00FF>b") << "two coloured parts on one line: only the outer pair goes";
+    EXPECT_EQ(AiLoggerDebugPage::StripTags("<color=#>a</color> <b>b\n</b>c"), "<color=#>a</color> <b>b\n</b>c")
+        << "a colour without digits, and a pair split over two lines, stay";
 }
 
 TEST_F(AiLoggerDebugPageTest, WithoutARecorderThePageShowsAnEmptyRoundAndMailsNothing) {
