@@ -12,6 +12,7 @@ struct Pending {
     std::condition_variable Turn;
     std::size_t Count = 0;
     bool Closed = false; ///< a frames run is stepping a frame
+    int FramesRuns = 0;  ///< frame gates alive
 };
 
 Pending& State() {
@@ -70,9 +71,24 @@ void WaitForTurn() {
     pending.Turn.wait(lock, [&] { return !pending.Closed; });
 }
 
-FrameGate::FrameGate() = default;
+bool IsFramesRunActive() {
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    return pending.FramesRuns > 0;
+}
 
-FrameGate::~FrameGate() { Open(); }
+FrameGate::FrameGate() {
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    ++pending.FramesRuns;
+}
+
+FrameGate::~FrameGate() {
+    Open();
+    Pending& pending = State();
+    std::lock_guard lock(pending.Mutex);
+    --pending.FramesRuns;
+}
 
 void FrameGate::Close() {
     Pending& pending = State();

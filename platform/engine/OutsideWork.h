@@ -40,6 +40,11 @@ bool WaitUntilIdle(std::chrono::milliseconds timeout);
 /// is stepping a frame, until that frame ends.
 void WaitForTurn();
 
+/// True while a frames run (a FrameGate) lasts: its frames are stepped as fast as the
+/// machine allows, so a delay that stands for the outside world's own latency counts in
+/// stepped time there, to land on the same frame of every run.
+bool IsFramesRunActive();
+
 /// Held by a frames run for its length: while closed, workers wait for their turn.
 class FrameGate {
 public:

@@ -1,6 +1,7 @@
 #include "platform/sdk/mediation/Internal/AdStage.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OutsideWork.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -81,6 +82,14 @@ void AdStage::Awake() {
 }
 
 void AdStage::Later(int delayMs, std::function<void()> job) {
+    // The delay stands for the ad network's own latency. A run of a fixed number of frames
+    // steps them as fast as the machine allows, so there it passes in stepped time: the
+    // answer lands on the same frame of every run, as the other stand-ins' answers do,
+    // instead of after the run on a fast machine and within it on a slow one.
+    if (Engine::OutsideWork::IsFramesRunActive()) {
+        Engine::CallLater(this, static_cast<float>(delayMs) / 1000.0f, std::move(job), true);
+        return;
+    }
     Engine::CallLaterRealtime(this, std::chrono::milliseconds(delayMs), std::move(job));
 }
 

@@ -33,6 +33,8 @@ public:
     /// The stage if there is one; never makes it.
     static AdStage* Find();
 
+    /// Runs `job` on the main thread once `delayMs` passed: real time, except in a frames
+    /// run, where it is stepped time.
     void Later(int delayMs, std::function<void()> job);
 
     /// Draws the banner where its record says, or moves it there, once it has an ad; each

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/EngineContext.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -325,6 +328,33 @@ TEST_F(MediationStandInTest, ADestroyedAdCallsBackNoMore) {
     EXPECT_FALSE(ad->Show());
     Step(0.5f, 2);
     EXPECT_TRUE(_callback->Take().empty());
+}
+
+// Asks for a load in its first frame, as the game's ad units do.
+class LoadOnFirstFrame final : public Engine::Component {
+public:
+    std::function<void()> Load;
+    void Update() override { std::exchange(Load, nullptr)(); }
+};
+
+// A frames run steps its frames as fast as the machine allows while the world's clock
+// hardly moves: the stand-in's latency passes in stepped time there, so the answer lands on
+// the same frame of every run (30 frames of 1/60 s for 500 ms), never after the run.
+TEST(MediationStandInFramesRunTest, ALoadIsAnsweredAfterItsLatencyInSteppedFrames) {
+    BpTest::EngineTestContext engine([](Engine::EngineContextDef& def) { def.FramesWaitForOutsideWork = true; },
+                                     BpTest::RealTime::Manual);
+    MediationSettings settings;
+    settings.LoadLatencyMs = 500;
+    settings.LoadScript = {LoadOutcome::Fill};
+    MediationStandIn::SetSettings(settings);
+    auto callback = std::make_shared<RecordingCallback>();
+    Mediation::ZelkAdmobInterstitial ad("unit-1", callback);
+    Engine::GameObject::Create("asker")->AddComponent<LoadOnFirstFrame>()->Load = [&ad] { ad.Load(); };
+    engine.Context().RunFrames(30);
+    EXPECT_TRUE(callback->Take().empty());
+    engine.Context().RunFrames(2);
+    ASSERT_TRUE(MediationStandIn::WaitIdle());
+    EXPECT_EQ(callback->Take(), Calls{"loaded"});
 }
 
 TEST_F(MediationStandInTest, TheMediationStartsAfterItsLatencyAndHasNoAdInspector) {
