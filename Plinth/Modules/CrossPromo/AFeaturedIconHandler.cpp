@@ -2,8 +2,8 @@
 
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
 #include "Plinth/Modules/CrossPromo/CrossPromoAnalyticsHelper.h"
+#include "Plinth/Modules/CrossPromo/CrossPromoClickRouting.h"
 #include "Plinth/Modules/CrossPromo/PackageId.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Plinth::Modules::CrossPromo {
@@ -36,13 +36,7 @@ void AFeaturedIconHandler::RefreshIcon() {
     }
     _shownThisShowing = true;
     _currentEntry = *next;
-    Engine::Sprite icon = _currentEntry.Icon;
-    if (!icon) {
-        if (const auto path = IconSpritePath(_currentEntry); path && Engine::Resources::HasSprite(*path)) {
-            icon = Engine::Resources::LoadSprite(*path);
-        }
-    }
-    if (icon) {
+    if (const Engine::Sprite icon = CrossPromoClickRouting::IconSprite(_currentEntry)) {
         image->SetSprite(icon);
     }
     CrossPromoAnalyticsHelper::DispatchResourceImpression(*this, _currentEntry.Id, _currentEntry.TrackId);

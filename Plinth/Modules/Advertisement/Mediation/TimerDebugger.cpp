@@ -22,6 +22,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 namespace Plinth::Modules::Advertisement::Mediation {
 
@@ -48,20 +50,40 @@ std::function<const Common::AdTimer*()> FullScreenTryAgainTimer(const Unit* unit
     return {};
 }
 
-// Takes the wrapper's current unit into `found`: false when there is none (found forgotten)
-// or it is the unit already looked up; true, with `found` reset to it, for a new one.
-bool TakeNewUnit(TimerDebugger::Found& found, const std::shared_ptr<const void>& unit) {
+// The wrapper's current unit when it is one the overlay has not looked up yet, with `found`
+// reset to it; null when there is none (found forgotten) or it is the unit already looked up.
+template <class Wrapper>
+auto TakeNewUnit(TimerDebugger::Found& found, const Wrapper* wrapper) {
+    using Unit = typename std::remove_cvref_t<decltype(wrapper->GetUnit())>::element_type;
+    const std::shared_ptr<Unit> unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
     if (unit == nullptr) {
         found = {};
-        return false;
+        return static_cast<const Unit*>(nullptr);
     }
     if (found.Seen && IsSameUnit(found.Unit, unit)) {
-        return false;
+        return static_cast<const Unit*>(nullptr);
     }
     found = {};
     found.Unit = unit;
     found.Seen = true;
-    return true;
+    // The wrapper keeps the unit alive for the lookup that follows.
+    return static_cast<const Unit*>(unit.get());
+}
+
+// Only a real banner keeps timers; the inert one of a format that is not allowed shows
+// nothing. The footer is shown with its refresh timer; an MREC has none.
+template <class Unit>
+void TakeBannerUnit(TimerDebugger::Found& found, const Unit& unit, bool withRefreshTimer) {
+    const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(&unit);
+    if (banner == nullptr) {
+        return;
+    }
+    found.Container = banner;
+    found.ClassName = banner->GetClassName();
+    if (withRefreshTimer) {
+        found.RefreshTimer = [banner] { return banner->GetRefreshTimer(); };
+    }
+    found.TryAgainTimer = [banner] { return banner->GetTryAgainTimer(); };
 }
 
 // A full-screen unit is shown with its retry timer; a kind that keeps none is logged once
@@ -169,50 +191,27 @@ void TimerDebugger::ForgetAll() {
 }
 
 void TimerDebugger::FindFooter(Found& found) {
-    const Wrappers::FooterAd* wrapper = Ads::Footer();
-    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (!TakeNewUnit(found, unit)) {
-        return;
-    }
-    // Only a real banner keeps timers; the inert one of a format that is not allowed shows nothing.
-    if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
-        found.Container = banner;
-        found.ClassName = banner->GetClassName();
-        found.RefreshTimer = [banner] { return banner->GetRefreshTimer(); };
-        found.TryAgainTimer = [banner] { return banner->GetTryAgainTimer(); };
+    if (const auto* unit = TakeNewUnit(found, Ads::Footer())) {
+        TakeBannerUnit(found, *unit, true);
     }
 }
 
 void TimerDebugger::FindMrec(Found& found) {
-    const Wrappers::MrecAd* wrapper = Ads::Mrec();
-    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (!TakeNewUnit(found, unit)) {
-        return;
-    }
-    // An MREC has no refresh timer.
-    if (const auto* banner = dynamic_cast<const Units::AAdmobBanner*>(unit.get())) {
-        found.Container = banner;
-        found.ClassName = banner->GetClassName();
-        found.TryAgainTimer = [banner] { return banner->GetTryAgainTimer(); };
+    if (const auto* unit = TakeNewUnit(found, Ads::Mrec())) {
+        TakeBannerUnit(found, *unit, false);
     }
 }
 
 void TimerDebugger::FindInterstitial(Found& found) {
-    const Wrappers::InterstitialAd* wrapper = Ads::Interstitial();
-    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (!TakeNewUnit(found, unit)) {
-        return;
+    if (const auto* unit = TakeNewUnit(found, Ads::Interstitial())) {
+        TakeFullScreenUnit<Units::AdmobInterstitial, Units::Empty::EmptyInterstitial>(found, *unit);
     }
-    TakeFullScreenUnit<Units::AdmobInterstitial, Units::Empty::EmptyInterstitial>(found, *unit);
 }
 
 void TimerDebugger::FindRewarded(Found& found) {
-    const Wrappers::RewardedAd* wrapper = Ads::Rewarded();
-    const auto unit = wrapper != nullptr ? wrapper->GetUnit() : nullptr;
-    if (!TakeNewUnit(found, unit)) {
-        return;
+    if (const auto* unit = TakeNewUnit(found, Ads::Rewarded())) {
+        TakeFullScreenUnit<Units::AdmobRewarded, Units::Empty::EmptyRewarded>(found, *unit);
     }
-    TakeFullScreenUnit<Units::AdmobRewarded, Units::Empty::EmptyRewarded>(found, *unit);
 }
 
 void TimerDebugger::AppendBlock(const Found& found, const Time::DateTime& now) {

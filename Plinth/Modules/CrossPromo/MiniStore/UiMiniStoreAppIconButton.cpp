@@ -1,14 +1,10 @@
 #include "Plinth/Modules/CrossPromo/MiniStore/UiMiniStoreAppIconButton.h"
 
-#include "Plinth/Debug.h"
 #include "Plinth/Modules/AnalyticsSystem/Analytics.h"
-#include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
-#include "Plinth/Modules/CrossPromo/PackageId.h"
+#include "Plinth/Modules/CrossPromo/CrossPromoClickRouting.h"
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
-#include "Plinth/Modules/DeviceApps/DeviceApps.h"
 #include "Plinth/Modules/Native/Native.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -60,15 +56,7 @@ void UiMiniStoreAppIconButton::UpdateView() {
         return;
     }
     if (Engine::UI::Image* image = icon.Get()) {
-        Engine::Sprite sprite = _appData.Icon;
-        // A game without a painted icon may have one among the resources, by its name.
-        if (!sprite) {
-            if (const auto path = AFeaturedIconHandler::IconSpritePath(_appData);
-                path && Engine::Resources::HasSprite(*path)) {
-                sprite = Engine::Resources::LoadSprite(*path);
-            }
-        }
-        image->SetSprite(sprite);
+        image->SetSprite(CrossPromoClickRouting::IconSprite(_appData));
     }
     if (Engine::UI::Text* label = appName.Get()) {
         label->SetText(_appData.AppName);
@@ -83,22 +71,12 @@ void UiMiniStoreAppIconButton::OnClick() {
     if (OnButtonClicked) {
         OnButtonClicked(*this);
     }
-    // The ids come from databases and remote values: a launch or a store link is made only
-    // from a valid package id (and on iOS a store id).
-    if (!PackageId::IsValid(_appData.Id)) {
-        Debug::LogWarning("[CrossPromo] \"" + _appData.Id.substr(0, PackageId::MaxLength) +
-                          "\" is not a package id; its game is neither run nor opened in the store");
-        return;
-    }
     if (_clickOperationType == ClickOperationType::RunApp) {
-        DeviceApps::DeviceApps::Run(_appData.Id);
+        CrossPromoClickRouting::RunApp(_appData);
         return;
     }
-    if (Native::Native::IsRunOnIos() && !PackageId::IsValidTrackId(_appData.TrackId)) {
-        Debug::LogWarning("[CrossPromo] the track id of " + _appData.Id + " is not a store id; no store page opens");
-        return;
-    }
-    AnalyticsSystem::Analytics::CrossPromotionStoreClick(StoreIdentifier(), Location);
+    CrossPromoClickRouting::OpenStore(
+        _appData, [this] { AnalyticsSystem::Analytics::CrossPromotionStoreClick(StoreIdentifier(), Location); });
 }
 
 Engine::UI::RectTransform* UiMiniStoreAppIconButton::GetLayoutRect() {

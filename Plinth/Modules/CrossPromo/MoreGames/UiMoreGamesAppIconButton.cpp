@@ -1,15 +1,10 @@
 #include "Plinth/Modules/CrossPromo/MoreGames/UiMoreGamesAppIconButton.h"
 
-#include "Plinth/Debug.h"
-#include "Plinth/Modules/CrossPromo/AFeaturedIconHandler.h"
 #include "Plinth/Modules/CrossPromo/CrossPromoAnalyticsHelper.h"
-#include "Plinth/Modules/CrossPromo/PackageId.h"
+#include "Plinth/Modules/CrossPromo/CrossPromoClickRouting.h"
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "Plinth/Modules/CrossPromo/UiMoreGamesIconsPanel.h"
-#include "Plinth/Modules/DeviceApps/DeviceApps.h"
-#include "Plinth/Modules/Native/Native.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -77,14 +72,7 @@ void UiMoreGamesAppIconButton::UpdateView() {
         return;
     }
     if (Engine::UI::Image* image = icon.Get()) {
-        Engine::Sprite sprite = _appData.Icon;
-        if (!sprite) {
-            if (const auto path = AFeaturedIconHandler::IconSpritePath(_appData);
-                path && Engine::Resources::HasSprite(*path)) {
-                sprite = Engine::Resources::LoadSprite(*path);
-            }
-        }
-        if (sprite) {
+        if (Engine::Sprite sprite = CrossPromoClickRouting::IconSprite(_appData)) {
             image->SetSprite(sprite);
         }
     }
@@ -99,22 +87,13 @@ void UiMoreGamesAppIconButton::OnClick() {
     }
     switch (_clickOperationType) {
     case ClickOperationType::ExternalStore:
-        // The store page is a link made from the id (the track id on iOS): only checked ids.
-        if (!PackageId::IsValid(_appData.Id) ||
-            (Native::Native::IsRunOnIos() && !PackageId::IsValidTrackId(_appData.TrackId))) {
-            Debug::LogWarning("[CrossPromo] \"" + _appData.Id.substr(0, PackageId::MaxLength) +
-                              "\" has no valid store id; its store page does not open");
-            return;
-        }
-        CrossPromoAnalyticsHelper::DispatchResourceClick(*this, _appData.Id, _appData.TrackId, true);
+        CrossPromoClickRouting::OpenStore(
+            _appData,
+            [this] { CrossPromoAnalyticsHelper::DispatchResourceClick(*this, _appData.Id, _appData.TrackId, true); },
+            CrossPromoRefusalWording::GivenOperation);
         return;
     case ClickOperationType::RunApp:
-        if (!PackageId::IsValid(_appData.Id)) {
-            Debug::LogWarning("[CrossPromo] \"" + _appData.Id.substr(0, PackageId::MaxLength) +
-                              "\" is not a package id; it is not run");
-            return;
-        }
-        DeviceApps::DeviceApps::Run(_appData.Id);
+        CrossPromoClickRouting::RunApp(_appData, CrossPromoRefusalWording::GivenOperation);
         return;
     case ClickOperationType::MiniStore:
         if (UiMiniStoreIconsPanel* store = UiMiniStoreIconsPanel::Instance()) {

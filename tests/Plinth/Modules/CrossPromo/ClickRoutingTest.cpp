@@ -4,6 +4,7 @@
 #include "Plinth/Modules/CrossPromo/CrossPromoClickRouting.h"
 #include "Plinth/Modules/CrossPromo/ICrossPromoMediaResolver.h"
 #include "Plinth/Modules/CrossPromo/PackageId.h"
+#include "platform/engine/Application.h"
 
 namespace CrossPromoTest {
 namespace {
@@ -47,6 +48,76 @@ TEST_P(ClickRoutingTest, FollowsTheRoute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickRoutingTest, ::testing::ValuesIn(ClickCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The checked paths the surfaces share: which ids may run a game or open its store page,
+// and how each surface words a refusal in the log.
+enum class Path { Run, Store };
+
+struct PathCase {
+    const char* Name;
+    Path Operation;
+    CrossPromoRefusalWording Wording;
+    std::string Id;
+    std::string TrackId;
+    bool OnIos;
+    CrossPromoClickResult Result;
+    std::string Warning; ///< the one line logged; empty: none
+};
+
+const std::string NoStoreId = "[CrossPromo] \"com.sister.one\" has no valid store id; its store page does not open";
+
+const PathCase PathCases[] = {
+    {"RunsAValidId", Path::Run, CrossPromoRefusalWording::EitherOperation, "com.sister.one", "123", false,
+     CrossPromoClickResult::RanApp, ""},
+    {"OpensTheStoreForAValidId", Path::Store, CrossPromoRefusalWording::EitherOperation, "com.sister.one", "123", true,
+     CrossPromoClickResult::OpenedStore, ""},
+    {"AnEmptyEntryIsIgnored", Path::Store, CrossPromoRefusalWording::GivenOperation, "", "123", false,
+     CrossPromoClickResult::Ignored, ""},
+    {"ABadIdRunsNothing", Path::Run, CrossPromoRefusalWording::EitherOperation, "com.x;ls", "123", false,
+     CrossPromoClickResult::Refused,
+     "[CrossPromo] \"com.x;ls\" is not a package id; its game is neither run nor opened in the store"},
+    {"ABadIdOpensNoStore", Path::Store, CrossPromoRefusalWording::EitherOperation, "com.x;ls", "123", false,
+     CrossPromoClickResult::Refused,
+     "[CrossPromo] \"com.x;ls\" is not a package id; its game is neither run nor opened in the store"},
+    {"ABadIdNamesTheRunItWasGiven", Path::Run, CrossPromoRefusalWording::GivenOperation, "com.x;ls", "123", false,
+     CrossPromoClickResult::Refused, "[CrossPromo] \"com.x;ls\" is not a package id; it is not run"},
+    {"ABadIdNamesTheStoreItWasGiven", Path::Store, CrossPromoRefusalWording::GivenOperation, "com.x;ls", "123", false,
+     CrossPromoClickResult::Refused, "[CrossPromo] \"com.x;ls\" has no valid store id; its store page does not open"},
+    {"OnIosABadTrackIdOpensNoStore", Path::Store, CrossPromoRefusalWording::EitherOperation, "com.sister.one", "id12",
+     true, CrossPromoClickResult::Refused,
+     "[CrossPromo] the track id of com.sister.one is not a store id; no store page opens"},
+    {"OnIosABadTrackIdNamesTheStoreItWasGiven", Path::Store, CrossPromoRefusalWording::GivenOperation,
+     "com.sister.one", "id12", true, CrossPromoClickResult::Refused, NoStoreId},
+    {"ElsewhereTheTrackIdIsNotTheStoreKey", Path::Store, CrossPromoRefusalWording::EitherOperation, "com.sister.one",
+     "id12", false, CrossPromoClickResult::OpenedStore, ""},
+    {"ARunNeedsNoTrackId", Path::Run, CrossPromoRefusalWording::GivenOperation, "com.sister.one", "id12", true,
+     CrossPromoClickResult::RanApp, ""},
+    {"ALongBadIdIsCutInTheLog", Path::Run, CrossPromoRefusalWording::GivenOperation, std::string(400, '/'), "123",
+     false, CrossPromoClickResult::Refused,
+     "[CrossPromo] \"" + std::string(PackageId::MaxLength, '/') + "\" is not a package id; it is not run"},
+};
+
+class CheckedPathTest : public CrossPromoFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(CheckedPathTest, OnlyCheckedIdsRunOrOpenAndARefusalIsLoggedOnce) {
+    const PathCase& c = GetParam();
+    if (c.OnIos) {
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+    }
+    GameEntry entry = Game(c.Id, c.TrackId);
+    _apps->Installed.insert(c.Id); // the fake records runs of installed games only
+    int opened = 0;
+    const CrossPromoClickResult result = c.Operation == Path::Run
+                                             ? CrossPromoClickRouting::RunApp(entry, c.Wording)
+                                             : CrossPromoClickRouting::OpenStore(entry, [&] { ++opened; }, c.Wording);
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(_apps->Ran.size(), c.Result == CrossPromoClickResult::RanApp ? 1u : 0u);
+    EXPECT_EQ(opened, c.Result == CrossPromoClickResult::OpenedStore ? 1 : 0);
+    EXPECT_EQ(Warnings(), c.Warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Warning});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckedPathTest, ::testing::ValuesIn(PathCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PackageIdTest, OnlyWellFormedPackageIdsPass) {

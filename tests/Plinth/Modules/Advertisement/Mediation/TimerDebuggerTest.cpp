@@ -1,12 +1,16 @@
 // The ad timer overlay: the age of a load time, the blocks of the inert units when no
 // format is allowed, a unit it cannot read logged once and skipped, the units of a rebuilt
-// setup on the next frame, and a real footer over the mediation library's stand-in with
-// its refresh timer running while it is shown.
+// setup on the next frame, the real banners each with its own timers (the MREC has no
+// refresh timer), and a real footer over the mediation library's stand-in with its refresh
+// timer running while it is shown.
 #include "Plinth/Modules/Advertisement/Mediation/TimerDebugger.h"
 
 #include "../Wrappers/FakeAdUnits.h"
+#include "FakeAdClients.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
 #include "Plinth/Modules/Advertisement/Mediation/Api/LoadingState.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobFooter.h"
+#include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/AdmobMrec.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyBanner.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyInterstitial.h"
 #include "Plinth/Modules/Advertisement/Mediation/Implementation/Units/Empty/EmptyRewarded.h"
@@ -32,7 +36,8 @@ namespace {
 
 namespace Ads = Plinth::Modules::Advertisement;
 namespace Api = Ads::Mediation::Api;
-namespace Empty = Ads::Mediation::Implementation::Units::Empty;
+namespace Units = Ads::Mediation::Implementation::Units;
+namespace Empty = Units::Empty;
 using Ads::Mediation::TimerDebugger;
 using Plinth::Time::DateTime;
 
@@ -191,6 +196,29 @@ TEST_F(TimerDebuggerTest, AUnitItCannotReadIsLoggedOnceAndTheRebuiltSetupShowsOn
     ads.ApplyConfig(); // a rebuild: the mediation hands out a readable interstitial
     _engine.Step(5);
     EXPECT_EQ(Shown(), Header + InertBlock("EmptyInterstitial"));
+}
+
+TEST_F(TimerDebuggerTest, ARealFooterIsListedWithItsRefreshTimerAndARealMrecWithItsRetryTimerOnly) {
+    auto clientCalls = std::make_shared<AdsTest::CallLog>();
+    StartOver([clientCalls](UnitsMediation& mediation) {
+        mediation.Footer = std::make_shared<Units::AdmobFooter>(
+            std::make_unique<AdsTest::FakeBannerClient>("footer", clientCalls), nullptr, 0.0f, 0.0f);
+        mediation.Mrec = std::make_shared<Units::AdmobMrec>(
+            std::make_unique<AdsTest::FakeBannerClient>("mrec", clientCalls), nullptr, 0.0f, 0.0f);
+    });
+    const std::string text = Shown();
+    const auto blockOf = [&text](const std::string& className) {
+        const std::size_t start = text.find("<b>" + className + "</b>\n");
+        return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
+    };
+    const std::string footer = blockOf("AdmobFooter");
+    const std::string mrec = blockOf("AdmobMrec");
+    EXPECT_NE(footer.find("AdmobFooter_RefreshTimer is "), std::string::npos) << text;
+    EXPECT_NE(footer.find("AdmobFooter_TryAgainTimer is "), std::string::npos) << text;
+    EXPECT_NE(mrec.find("Loading State: "), std::string::npos) << text;
+    EXPECT_NE(mrec.find("AdmobMrec_TryAgainTimer is "), std::string::npos) << text;
+    EXPECT_EQ(mrec.find("RefreshTimer"), std::string::npos) << "an MREC has no refresh timer\n" << text;
+    EXPECT_LT(text.find("<b>AdmobFooter</b>"), text.find("<b>AdmobMrec</b>")) << text;
 }
 
 TEST_F(TimerDebuggerTest, AShownFooterOverTheStandInRunsItsRefreshTimerAndItsRetryTimerIsIdle) {
