@@ -70,6 +70,8 @@ public:
     static void SendOrCacheEvent(const std::string& groupName, const std::string& eventName,
                                  std::optional<Parameters> parameters);
     static const std::vector<CacheableEventData>& GetCachedEvents() { return _cachedEvents; }
+    /// Drops the events kept for Initialize (tests: each starts without another's events).
+    static void ClearCachedEventsForTesting() { _cachedEvents.clear(); }
     /// How the next Initialize waits for its providers (tests shorten it).
     static void SetProviderWait(Manager::WaitSettings wait) { _providerWait = std::move(wait); }
 

@@ -183,6 +183,7 @@ protected:
         Plinth::ThreadManager::Create();
         Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
         AS::Data::Set(std::nullopt);
+        AS::Analytics::ClearCachedEventsForTesting();
         AS::AnalyticsOutsideCalls::Set(_outside);
         AS::Analytics::SetProviderWait({std::chrono::milliseconds(1), std::chrono::seconds(10), {}});
         AS::Analytics::SetCurrentAppScreen(AS::AppScreen::Game);
