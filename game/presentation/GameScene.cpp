@@ -277,12 +277,7 @@ protected:
         if (store == nullptr) {
             return;
         }
-        const Engine::Handle<MiniStoreInk> self(this);
-        _opened = store->OnOpen.Subscribe([self] {
-            if (MiniStoreInk* ink = self.Get()) {
-                ink->Paint();
-            }
-        });
+        _opened = store->OnOpen.Subscribe(Engine::CallWhileAlive(this, &MiniStoreInk::Paint));
     }
     void OnDestroy() override { _opened.Reset(); }
 

@@ -23,12 +23,7 @@ void AttPopupInputBlock::SubscribeToShowAttPopup(AttManager* att) {
     }
     _subscribed = true;
     _att = Engine::Handle<AttManager>(att);
-    const Engine::Handle<AttPopupInputBlock> self(this);
-    _onAttShown = att->OnAttShown().Subscribe([self] {
-        if (AttPopupInputBlock* block = self.Get()) {
-            block->OnAttShown();
-        }
-    });
+    _onAttShown = att->OnAttShown().Subscribe(Engine::CallWhileAlive(this, &AttPopupInputBlock::OnAttShown));
 }
 
 void AttPopupInputBlock::OnAttShown() {

@@ -197,15 +197,11 @@ void GameController::OnExit() {
             action();
         };
     };
-    const Engine::Handle<GameController> self(this);
     Plinth::Modules::NativePopups::NativePopups::Question(
         LocalizationController::Get(StringIds::exitGamePopupTitle),
         LocalizationController::Get(StringIds::exitGamePopupText), LocalizationController::Get(StringIds::no),
-        once([] {}), LocalizationController::Get(StringIds::yes), once([self] {
-            if (GameController* game = self.Get()) {
-                game->LeaveGame();
-            }
-        }));
+        once([] {}), LocalizationController::Get(StringIds::yes),
+        once(Engine::CallWhileAlive(this, &GameController::LeaveGame)));
 }
 
 void GameController::LeaveGame() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace Engine {
 
@@ -80,6 +81,19 @@ std::function<void()> CallWhileAlive(T* object, void (U::*method)()) {
     return [handle = Handle<T>(object), method] {
         if (T* live = handle.Get()) {
             (live->*method)();
+        }
+    };
+}
+
+/// The same for a method with parameters: `args` are copied now, and each call passes the
+/// copies while the object lives.
+template <class T, class U, class... Params, class... Args>
+    requires std::is_base_of_v<U, T> && (sizeof...(Params) > 0) &&
+             std::is_invocable_v<void (U::*)(Params...), T*, const std::decay_t<Args>&...>
+std::function<void()> CallWhileAlive(T* object, void (U::*method)(Params...), Args&&... args) {
+    return [handle = Handle<T>(object), method, ... bound = std::forward<Args>(args)] {
+        if (T* live = handle.Get()) {
+            (live->*method)(bound...);
         }
     };
 }

@@ -4,6 +4,7 @@
 // overlay on to see the units' timers over the game. With BP_DEBUGMENU_PNG set to a
 // folder, the frames are written there to look at.
 #include "app/AppLaunchSupport.h"
+#include "../debug/DebugMenuTestSupport.h"
 
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
@@ -56,17 +57,6 @@ void Save(App::StartedGame& game, const char* name) {
     }
 }
 
-template <class T>
-T* Control(Plinth::Debugging::DebugMenuPage& page, const std::string& label) {
-    for (Plinth::Debugging::Control* control : page.GetControls()) {
-        auto* typed = dynamic_cast<T*>(control);
-        if (typed != nullptr && typed->LabelText.Get() != nullptr && typed->LabelText.Get()->GetText() == label) {
-            return typed;
-        }
-    }
-    return nullptr;
-}
-
 TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimersOn) {
     Engine::ScopedLogMute mute;
     BpTest::TempFolder folder("bp-ads-page");
@@ -83,14 +73,9 @@ TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimers
     DebugMenuSystem& menu = DebugMenuSystem::Instance();
     ASSERT_TRUE(menu.IsCreated()) << "a debug device has the menu";
     menu.OpenMenu();
-    int adsTab = -1;
-    for (int i = 0; i < static_cast<int>(menu.GetTabs().size()); ++i) {
-        if (menu.GetTabs()[i].Get()->Text.Get()->GetText() == "Ads") {
-            adsTab = i;
-        }
-    }
-    ASSERT_GE(adsTab, 0) << "no Ads tab";
-    menu.GetTabs()[adsTab].Get()->Toggle.Get()->SetIsOn(true); // the tester's tap on the tab
+    Plinth::Debugging::DebugMenuTab* adsTab = DebugMenuTest::FindTab("Ads");
+    ASSERT_NE(adsTab, nullptr) << "no Ads tab";
+    adsTab->Toggle.Get()->SetIsOn(true); // the tester's tap on the tab
     game.GetContext().RunFrames(3);
     auto* page = dynamic_cast<Ads::DebugPages::AdsDebugPage*>(menu.GetSelectedPage());
     ASSERT_NE(page, nullptr);
@@ -107,18 +92,18 @@ TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimers
     }
     EXPECT_TRUE(namesTheMediation);
 
-    Control<ButtonControl>(*page, "Show Footer Data")->Button.Get()->OnClick.Raise();
+    DebugMenuTest::Find<ButtonControl>(*page, "Show Footer Data")->Button.Get()->OnClick.Raise();
     game.GetContext().RunFrames(1);
-    Control<ButtonControl>(*page, "Show Footer")->Button.Get()->OnClick.Raise();
+    DebugMenuTest::Find<ButtonControl>(*page, "Show Footer")->Button.Get()->OnClick.Raise();
     ASSERT_TRUE(RunUntil(game, [] { return MediationStandIn::IsBannerShown(Mediation::AdFormat::Footer); }, 300));
     game.GetContext().RunFrames(2);
     Save(game, "footer");
-    EXPECT_NE(Control<TextControl>(*page, "Current Ad Unit Ids")->ValueText.Get()->GetText().find("<b>ID of Footer</b> "),
+    EXPECT_NE(DebugMenuTest::Find<TextControl>(*page, "Current Ad Unit Ids")->ValueText.Get()->GetText().find("<b>ID of Footer</b> "),
               std::string::npos);
 
-    Control<ButtonControl>(*page, "Show General Ads Data")->Button.Get()->OnClick.Raise();
+    DebugMenuTest::Find<ButtonControl>(*page, "Show General Ads Data")->Button.Get()->OnClick.Raise();
     game.GetContext().RunFrames(1);
-    Control<Plinth::Debugging::ToggleControl>(*page, "Show Ad Timers")->Toggle.Get()->SetIsOn(true);
+    DebugMenuTest::Find<Plinth::Debugging::ToggleControl>(*page, "Show Ad Timers")->Toggle.Get()->SetIsOn(true);
     menu.CloseMenu();
     game.GetContext().RunFrames(3);
     Ads::Mediation::TimerDebugger* overlay = page->GetGeneralView()->GetTimerDebugger();

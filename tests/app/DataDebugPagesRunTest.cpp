@@ -3,6 +3,7 @@
 // event and paid events pages from the tab strip: each shows its title and its live rows.
 // With BP_DEBUGMENU_PNG set to a folder, each page's frame is written there to look at.
 #include "AppLaunchSupport.h"
+#include "../debug/DebugMenuTestSupport.h"
 
 #include "Plinth/PlinthInitializer.h"
 #include "debug/DebugMenuControls.h"
@@ -42,21 +43,16 @@ protected:
     void SelectTab(App::StartedGame& game, const std::string& title) {
         DebugMenuSystem& menu = DebugMenuSystem::Instance();
         Tap(game, menu.TabsButton.Get()->GetGameObject());
-        for (const auto& held : menu.GetTabs()) {
-            if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == title) {
-                Tap(game, held.Get()->GetGameObject());
-            }
+        if (Plinth::Debugging::DebugMenuTab* tab = DebugMenuTest::FindTab(title)) {
+            Tap(game, tab->GetGameObject());
         }
         game.GetContext().RunFrames(3);
         ASSERT_EQ(menu.Title.Get()->GetText(), title);
     }
     static Plinth::Debugging::ButtonControl* FindButton(const Plinth::Debugging::DebugMenuPage& page,
                                                         const std::string& label) {
-        for (auto* control : page.GetControls()) {
-            auto* button = dynamic_cast<Plinth::Debugging::ButtonControl*>(control);
-            if (button != nullptr && button->LabelText.Get()->GetText() == label) {
-                return button;
-            }
+        if (auto* button = DebugMenuTest::Find<Plinth::Debugging::ButtonControl>(page, label)) {
+            return button;
         }
         throw std::logic_error("no button " + label);
     }
@@ -91,12 +87,7 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
                                     "Custom Event Lib", "Paid Events Aggregator"}) {
         SCOPED_TRACE(title);
         Tap(game, menu.TabsButton.Get()->GetGameObject());
-        Plinth::Debugging::DebugMenuTab* tab = nullptr;
-        for (const auto& held : menu.GetTabs()) {
-            if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == title) {
-                tab = held.Get();
-            }
-        }
+        Plinth::Debugging::DebugMenuTab* tab = DebugMenuTest::FindTab(title);
         ASSERT_NE(tab, nullptr) << "a tab for the page";
         Tap(game, tab->GetGameObject());
         game.GetContext().RunFrames(3);
@@ -126,8 +117,7 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
     Plinth::Debugging::DebugMenuPage* analytics = menu.GetSelectedPage();
     Tap(game, FindButton(*analytics, "Test Common Events")->GetGameObject());
     ASSERT_TRUE(AppTest::RunUntil(game, [&] {
-        return dynamic_cast<Plinth::Debugging::TextControl*>(analytics->GetControls()[1])
-                   ->ValueText.Get()->GetText().rfind("Done", 0) == 0;
+        return DebugMenuTest::ValueOf(analytics->GetControls()[1]).rfind("Done", 0) == 0;
     }, 300));
     Save(game, "Analytics-done");
 

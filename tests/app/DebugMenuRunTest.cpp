@@ -3,6 +3,7 @@
 // on its Main page, with the game's debug panel among its tabs, and the tab strip goes to
 // that page. With BP_DEBUGMENU_PNG set to a folder, the frames are also written there.
 #include "app/AppLaunchSupport.h"
+#include "../debug/DebugMenuTestSupport.h"
 
 #include "debug/DebugMenuPage.h"
 #include "debug/DebugMenuSystem.h"
@@ -75,12 +76,7 @@ TEST_P(DebugMenuRunTest, TheVersionTextOpensTheMenuAndItsTabsReachTheGamesPage) 
 
     Tap(game, menu.TabsButton.Get()->GetGameObject());
     ASSERT_TRUE(menu.TabsContent.Get()->IsActiveInHierarchy());
-    Plinth::Debugging::DebugMenuTab* gameTab = nullptr;
-    for (const auto& held : menu.GetTabs()) {
-        if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == "Game Debug Panel") {
-            gameTab = held.Get();
-        }
-    }
+    Plinth::Debugging::DebugMenuTab* gameTab = DebugMenuTest::FindTab("Game Debug Panel");
     ASSERT_NE(gameTab, nullptr) << "the game's page is discovered";
     Save(game, std::string("debugmenu-app-tabs-") + (tablet ? "tablet" : "phone"));
     Tap(game, gameTab->GetGameObject());

@@ -4,6 +4,7 @@
 // finish the round into the results; the cross-promotion page opens the mini store over the
 // game. Phone and tablet; with BP_DEBUGMENU_PNG set to a folder, the frames are written there.
 #include "app/AppLaunchSupport.h"
+#include "../debug/DebugMenuTestSupport.h"
 
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "debug/DebugMenuControls.h"
@@ -46,12 +47,7 @@ protected:
     static void OpenTab(App::StartedGame& game, const std::string& title) {
         DebugMenuSystem& menu = DebugMenuSystem::Instance();
         Tap(game, menu.TabsButton.Get()->GetGameObject());
-        Plinth::Debugging::DebugMenuTab* found = nullptr;
-        for (const auto& held : menu.GetTabs()) {
-            if (held.Get() != nullptr && held.Get()->Text.Get()->GetText() == title) {
-                found = held.Get();
-            }
-        }
+        Plinth::Debugging::DebugMenuTab* found = DebugMenuTest::FindTab(title);
         ASSERT_NE(found, nullptr) << title;
         Tap(game, found->GetGameObject());
         game.GetContext().RunFrames(3);
@@ -59,14 +55,9 @@ protected:
     }
 
     static Engine::GameObject* ButtonOf(const std::string& label) {
-        Plinth::Debugging::DebugMenuPage* page = DebugMenuSystem::Instance().GetSelectedPage();
-        for (auto* control : page->GetControls()) {
-            auto* button = dynamic_cast<Plinth::Debugging::ButtonControl*>(control);
-            if (button != nullptr && button->LabelText.Get()->GetText() == label) {
-                return button->GetGameObject();
-            }
-        }
-        return nullptr;
+        const Plinth::Debugging::DebugMenuPage& page = *DebugMenuSystem::Instance().GetSelectedPage();
+        auto* button = DebugMenuTest::Find<Plinth::Debugging::ButtonControl>(page, label);
+        return button != nullptr ? button->GetGameObject() : nullptr;
     }
 
     BpTest::TempFolder _folder{"bp-gamepages-run"};

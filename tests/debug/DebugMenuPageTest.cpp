@@ -39,8 +39,6 @@ protected:
         return placed;
     }
 
-    static std::string ValueOf(TextControl* control) { return control->ValueText.Get()->GetText(); }
-
     MenuFixture _menu;
     ProbePage* _page = nullptr;
 };

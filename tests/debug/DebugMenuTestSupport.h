@@ -1,7 +1,9 @@
 #pragma once
 // The debug menu in a test: an engine context on the null device (a debug device unless
 // the test says otherwise), the menu made with bare widgets instead of its canvas look,
-// and a page type of the test's own whose building the test fills in.
+// a page type of the test's own whose building the test fills in, and a real page read
+// and driven the way a tester does: shown on its tab, its controls found by label,
+// buttons pressed as a click raises them, text rows read.
 #include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "debug/DebugMenuControls.h"
 #include "debug/DebugMenuPage.h"
@@ -17,8 +19,12 @@
 #include "platform/engine/ui/Toggle.h"
 #include "support/EngineTestContext.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace DebugMenuTest {
 
@@ -82,20 +88,17 @@ inline DebugMenuTemplates BareTemplates() {
     };
     t.TextItemTemplate = text("TextItem");
     t.LongTextTemplate = text("LongText");
-    t.ButtonItemTemplate = [](GameObject* parent) {
-        GameObject* row = GameObject::Create("ButtonItem", parent);
-        auto* control = row->AddComponent<ButtonControl>();
-        control->Button = Engine::Handle<Engine::UI::Button>(row->AddComponent<Engine::UI::Button>());
-        control->LabelText = Engine::Handle<Engine::UI::Text>(BareText(row, "Label"));
-        return row;
+    auto button = [](const char* name, auto kind) {
+        return [name](GameObject* parent) {
+            GameObject* row = GameObject::Create(name, parent);
+            auto* control = row->AddComponent<typename decltype(kind)::type>();
+            control->Button = Engine::Handle<Engine::UI::Button>(row->AddComponent<Engine::UI::Button>());
+            control->LabelText = Engine::Handle<Engine::UI::Text>(BareText(row, "Label"));
+            return row;
+        };
     };
-    t.RepeatButtonItemTemplate = [](GameObject* parent) {
-        GameObject* row = GameObject::Create("RepeatButtonItem", parent);
-        auto* control = row->AddComponent<RepeatButtonControl>();
-        control->Button = Engine::Handle<Engine::UI::Button>(row->AddComponent<Engine::UI::Button>());
-        control->LabelText = Engine::Handle<Engine::UI::Text>(BareText(row, "Label"));
-        return row;
-    };
+    t.ButtonItemTemplate = button("ButtonItem", std::type_identity<ButtonControl>());
+    t.RepeatButtonItemTemplate = button("RepeatButtonItem", std::type_identity<RepeatButtonControl>());
     t.ToggleItemTemplate = [](GameObject* parent) {
         GameObject* row = GameObject::Create("ToggleItem", parent);
         auto* control = row->AddComponent<ToggleControl>();
@@ -121,29 +124,156 @@ inline DebugMenuTemplates BareTemplates() {
     return t;
 }
 
-/// One engine context with the menu made in it. The menu singleton and the debug-device
-/// record outlive contexts, so both are reset on the way in and out.
-class MenuFixture {
+/// The text a widget shows; empty when the control has no such widget.
+inline std::string TextOf(const Engine::Handle<Engine::UI::Text>& widget) {
+    const Engine::UI::Text* text = widget.Get();
+    return text != nullptr ? text->GetText() : std::string();
+}
+
+/// The plain text of a control's label; empty for a control without one.
+inline std::string LabelOf(Control* control) {
+    if (auto* text = dynamic_cast<TextControl*>(control)) {
+        return TextOf(text->LabelText);
+    }
+    if (auto* button = dynamic_cast<ButtonControl*>(control)) {
+        return TextOf(button->LabelText);
+    }
+    if (auto* toggle = dynamic_cast<ToggleControl*>(control)) {
+        return TextOf(toggle->LabelText);
+    }
+    if (auto* state = dynamic_cast<StateControl*>(control)) {
+        return TextOf(state->labelText);
+    }
+    return {};
+}
+
+/// Every control's label, in page order.
+inline std::vector<std::string> Labels(const DebugMenuPage& page) {
+    std::vector<std::string> labels;
+    for (Control* control : page.GetControls()) {
+        labels.push_back(LabelOf(control));
+    }
+    return labels;
+}
+
+/// The page's first control of type C labelled `label`; null when there is none.
+template <class C = Control>
+C* Find(const DebugMenuPage& page, const std::string& label) {
+    for (Control* control : page.GetControls()) {
+        if (auto* typed = dynamic_cast<C*>(control); typed != nullptr && LabelOf(control) == label) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+/// What a text row shows now; empty for any other control (or none).
+inline std::string ValueOf(Control* control) {
+    auto* text = dynamic_cast<TextControl*>(control);
+    return text != nullptr ? TextOf(text->ValueText) : std::string();
+}
+
+/// What the text labelled `label` shows now; fails the test when the page has no such text.
+inline std::string ValueOf(const DebugMenuPage& page, const std::string& label) {
+    TextControl* text = Find<TextControl>(page, label);
+    if (text == nullptr) {
+        ADD_FAILURE() << "no text \"" << label << "\" on the page";
+        return "<missing>";
+    }
+    return TextOf(text->ValueText);
+}
+
+/// Presses the button labelled `label` as a click does; fails the test (and answers false)
+/// when the page has no such button.
+inline bool Press(const DebugMenuPage& page, const std::string& label) {
+    ButtonControl* button = Find<ButtonControl>(page, label);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button \"" << label << "\" on the page";
+        return false;
+    }
+    button->Button.Get()->OnClick.Raise();
+    return true;
+}
+
+inline bool IsShown(Control* control) { return control->GetGameObject()->IsActiveInHierarchy(); }
+
+/// The menu's tab titled `title`; null when there is none.
+inline DebugMenuTab* FindTab(const std::string& title) {
+    for (const auto& held : DebugMenuSystem::Instance().GetTabs()) {
+        if (DebugMenuTab* tab = held.Get(); tab != nullptr && TextOf(tab->Text) == title) {
+            return tab;
+        }
+    }
+    return nullptr;
+}
+
+/// Opens the menu and selects the tab of `page`, as a tester picks it; the frame that shows
+/// the page is the caller's to run. False when the menu holds no such page (it opens anyway).
+inline bool OpenOnTab(DebugMenuPage* page) {
+    DebugMenuSystem& menu = DebugMenuSystem::Instance();
+    menu.OpenMenu();
+    for (int i = 0; i < static_cast<int>(menu.GetPages().size()); ++i) {
+        if (page != nullptr && menu.GetPage(i) == page) {
+            menu.OnTabSelected(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Opens the menu on `page` (as OpenOnTab) and runs `step`, the frames that show it; a null
+/// page (one the menu would not make) leaves the menu as it was.
+template <class P, class Step>
+P* ShowOnTab(P* page, Step&& step) {
+    if (page != nullptr) {
+        OpenOnTab(page);
+        step();
+    }
+    return page;
+}
+
+/// The menu singleton, its page registry and the debug-device record outlive engine
+/// contexts: cleared on the way in, the menu and the registry again on the way out. Declare
+/// it after the engine context, so the menu goes before the context does.
+class ScopedMenuReset {
 public:
-    explicit MenuFixture(bool debugDevice = true, bool discoverPages = false)
-        : _engine([debugDevice](Engine::EngineContextDef& def) { def.Application.IsDebugBuild = debugDevice; }) {
+    ScopedMenuReset() {
         DebugMenuPageRegistry::ResetForTesting();
         Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
-        Menu().ResetForTesting();
+        DebugMenuSystem::Instance().ResetForTesting();
+    }
+    ~ScopedMenuReset() {
+        DebugMenuSystem::Instance().ResetForTesting();
+        DebugMenuPageRegistry::ResetForTesting();
+    }
+    ScopedMenuReset(const ScopedMenuReset&) = delete;
+    ScopedMenuReset& operator=(const ScopedMenuReset&) = delete;
+};
+
+/// One engine context with the menu made in it; `configure` may change the context's
+/// definition after the debug-device choice.
+class MenuFixture {
+public:
+    explicit MenuFixture(bool debugDevice = true, bool discoverPages = false,
+                         const std::function<void(Engine::EngineContextDef&)>& configure = {})
+        : _engine([&](Engine::EngineContextDef& def) {
+              def.Application.IsDebugBuild = debugDevice;
+              if (configure) {
+                  configure(def);
+              }
+          }),
+          _discover(discoverPages) {
         ProbePage::Build = nullptr;
         ProbePage::Title = "Probe";
-        _discover = discoverPages;
     }
-    ~MenuFixture() {
-        Menu().ResetForTesting();
-        DebugMenuPageRegistry::ResetForTesting();
-        ProbePage::Build = nullptr;
-    }
+    ~MenuFixture() { ProbePage::Build = nullptr; }
 
-    void CreateMenu() {
+    /// Makes the menu, unless there is one already (the first menu of the run wins).
+    void CreateMenu() { CreateMenu(_discover); }
+    void CreateMenu(bool discoverPages) {
         DebugMenuSystemDef def;
         def.Templates = BareTemplates();
-        def.DiscoverPages = _discover;
+        def.DiscoverPages = discoverPages;
         Menu().Create(std::move(def));
     }
 
@@ -151,28 +281,36 @@ public:
     BpTest::EngineTestContext& Engine() { return _engine; }
     void Step(int frames = 1) { _engine.Step(frames); }
 
+    /// The page of type T made by the menu, opened on its tab and shown for `frames` frames;
+    /// null (and the menu left closed) when the menu would not make it.
+    template <class T>
+    T* Show(int frames = 1) {
+        CreateMenu();
+        return ShowOnTab(Menu().CreatePage<T>(), [&] { Step(frames); });
+    }
+    /// The same for the page type registered as `typeName`.
+    DebugMenuPage* Show(const std::string& typeName, int frames = 1) {
+        CreateMenu();
+        return ShowOnTab(Menu().CreatePage(typeName), [&] { Step(frames); });
+    }
+
     /// Makes a ProbePage (registered as `typeName`), opens the menu on it and runs its first frame.
     ProbePage* ShowProbe(const std::string& typeName = "ProbePage") {
         RegisterProbe(typeName);
-        if (!Menu().IsCreated()) {
-            CreateMenu();
-        }
-        auto* page = dynamic_cast<ProbePage*>(Menu().CreatePage(typeName));
-        if (page == nullptr) {
-            return nullptr;
-        }
-        Menu().OpenMenu();
-        for (int i = 0; i < static_cast<int>(Menu().GetPages().size()); ++i) {
-            if (Menu().GetPage(i) == page) {
-                Menu().OnTabSelected(i);
-            }
-        }
+        return dynamic_cast<ProbePage*>(Show(typeName));
+    }
+
+    /// Closes the menu and opens it again on the same page.
+    void Reopen() {
+        Menu().CloseMenu();
         Step();
-        return page;
+        Menu().OpenMenu();
+        Step();
     }
 
 private:
     BpTest::EngineTestContext _engine;
+    ScopedMenuReset _reset;
     bool _discover = false;
 };
 

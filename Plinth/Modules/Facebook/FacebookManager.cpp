@@ -53,12 +53,7 @@ void FacebookManager::Initialize(std::shared_ptr<IFacebookAPI> api) {
         _status = ModuleStatus::Ready;
         Firebase::Crashlytics::Log("FB init SUCCESS");
     } else {
-        const Engine::Handle<FacebookManager> self(this);
-        _api->Init([self] {
-            if (FacebookManager* manager = self.Get()) {
-                manager->OnInitComplete();
-            }
-        });
+        _api->Init(Engine::CallWhileAlive(this, &FacebookManager::OnInitComplete));
     }
 
     std::optional<Data> stored;

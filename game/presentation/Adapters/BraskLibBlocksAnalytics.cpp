@@ -17,13 +17,8 @@ void BraskLibBlocksAnalytics::Start() {
     Plinth::EventManager& hub = Plinth::EventManager::Instance();
     // The handlers resolve the component by handle: a raise that reaches one after the
     // object went does nothing.
-    const Engine::Handle<BraskLibBlocksAnalytics> self(this);
     const auto follow = [&](Engine::Event<>& event, void (BraskLibBlocksAnalytics::*operation)()) {
-        _subscriptions.push_back(event.Subscribe([self, operation] {
-            if (BraskLibBlocksAnalytics* analytics = self.Get()) {
-                (analytics->*operation)();
-            }
-        }));
+        _subscriptions.push_back(event.Subscribe(Engine::CallWhileAlive(this, operation)));
     };
     follow(hub.OnImpressionInterstitial(), &BraskLibBlocksAnalytics::EventFullscreenBannerShow);
     follow(hub.OnClickInterstitial(), &BraskLibBlocksAnalytics::EventFullscreenBannerClick);

@@ -57,11 +57,7 @@ void CloudsAnimation::Pass() {
         },
         -_startX, AnimationTime)
         .SetEase(Tween::Ease::OutQuad)
-        .OnComplete([self] {
-            if (CloudsAnimation* cloud = self.Get()) {
-                cloud->Pass();
-            }
-        });
+        .OnComplete(Engine::CallWhileAlive(this, &CloudsAnimation::Pass));
 }
 
 } // namespace BlockPuzzle

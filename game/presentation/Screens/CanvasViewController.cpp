@@ -429,12 +429,8 @@ Engine::GameObject* CanvasViewController::ShowPopupWithSeaWaveAnimation(Engine::
     Tween::AnchorPosY(popupRect, restY, animationTime).SetEase(Tween::Ease::OutQuad);
 
     // Belongs to the popup: closing it cancels this call (see HidePopupWithSeaWaveAnimation).
-    const Engine::Handle<CanvasViewController> self(this);
-    Tween::DelayedCall(animationTime, [self] {
-        if (CanvasViewController* canvas = self.Get()) {
-            canvas->ShowHeader(false);
-        }
-    }).SetTarget(popupRect);
+    Tween::DelayedCall(animationTime, Engine::CallWhileAlive(this, &CanvasViewController::ShowHeader, false))
+        .SetTarget(popupRect);
 
     if (RectTransform* placeholder = BannerPlaceholder.Get()) {
         if (const Engine::UI::Canvas* canvas = _canvas.Get()) {

@@ -223,11 +223,7 @@ void HeaderView::Bind() {
         return;
     }
     if (Plinth::Debug::IsDebugBuild()) {
-        _clicks[2] = background->OnClick.Subscribe([self] {
-            if (HeaderView* view = self.Get()) {
-                view->OnScoreBackgroundPressed();
-            }
-        });
+        _clicks[2] = background->OnClick.Subscribe(Engine::CallWhileAlive(this, &HeaderView::OnScoreBackgroundPressed));
     } else {
         // Not a control outside debug builds: presses fall through to nothing.
         background->SetInteractable(false);

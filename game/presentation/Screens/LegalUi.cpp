@@ -99,14 +99,9 @@ void LegalUi::Bind(Engine::UI::Toggle* toggle, Engine::UI::Button* hiddenButton,
     }
     ShowConsent(ConsentManager::TargetedAds().IsConsentGiven());
 
-    const Engine::Handle<LegalUi> self(this);
     auto bind = [&](Engine::UI::Button* button, int slot, void (LegalUi::*handler)()) {
         if (button != nullptr) {
-            _clicks[slot] = button->OnClick.Subscribe([self, handler] {
-                if (LegalUi* screen = self.Get()) {
-                    (screen->*handler)();
-                }
-            });
+            _clicks[slot] = button->OnClick.Subscribe(Engine::CallWhileAlive(this, handler));
         }
     };
     bind(backButton, 0, &LegalUi::OnBackButtonClicked);
@@ -116,16 +111,8 @@ void LegalUi::Bind(Engine::UI::Toggle* toggle, Engine::UI::Button* hiddenButton,
 
     // The toggle follows the targeted-ads consent while the screen exists.
     auto& provider = ConsentManager::TargetedAds();
-    _onWithdrawn = provider.OnConsentWithdrawn().Subscribe([self] {
-        if (LegalUi* screen = self.Get()) {
-            screen->ShowConsent(false);
-        }
-    });
-    _onGiven = provider.OnConsentGiven().Subscribe([self] {
-        if (LegalUi* screen = self.Get()) {
-            screen->ShowConsent(true);
-        }
-    });
+    _onWithdrawn = provider.OnConsentWithdrawn().Subscribe(Engine::CallWhileAlive(this, &LegalUi::ShowConsent, false));
+    _onGiven = provider.OnConsentGiven().Subscribe(Engine::CallWhileAlive(this, &LegalUi::ShowConsent, true));
 }
 
 Engine::UI::Toggle* LegalUi::GetToggle() const { return m_Toggle.Get(); }

@@ -138,20 +138,11 @@ void NewGamePanel::Awake() {
 }
 
 void NewGamePanel::Bind() {
-    const Engine::Handle<NewGamePanel> self(this);
     if (Engine::UI::Button* yes = ButtonYes.Get()) {
-        _clicks[0] = yes->OnClick.Subscribe([self] {
-            if (NewGamePanel* panel = self.Get()) {
-                panel->OnYes();
-            }
-        });
+        _clicks[0] = yes->OnClick.Subscribe(Engine::CallWhileAlive(this, &NewGamePanel::OnYes));
     }
     if (Engine::UI::Button* no = ButtonNo.Get()) {
-        _clicks[1] = no->OnClick.Subscribe([self] {
-            if (NewGamePanel* panel = self.Get()) {
-                panel->OnNo();
-            }
-        });
+        _clicks[1] = no->OnClick.Subscribe(Engine::CallWhileAlive(this, &NewGamePanel::OnNo));
     }
 }
 
@@ -185,21 +176,11 @@ void NewGamePanel::Show(bool /*fromSettings*/) {
     if (Engine::UI::CanvasGroup* group = ContentCanvasGroup.Get()) {
         Tween::Kill(group);
         group->SetAlpha(0.0f);
-        const Engine::Handle<NewGamePanel> self(this);
-        Tween::Fade(group, 1.0f, AppearTime).OnComplete([self] {
-            if (NewGamePanel* panel = self.Get()) {
-                panel->OnShowPanelEnd();
-            }
-        });
+        Tween::Fade(group, 1.0f, AppearTime).OnComplete(Engine::CallWhileAlive(this, &NewGamePanel::OnShowPanelEnd));
     }
     Ads::AdVisibilityBanManager::AddBan(Ads::BraskAdType::Banner, _panelBan);
     if (GameController* game = GameController::Instance()) {
-        const Engine::Handle<NewGamePanel> self(this);
-        game->AddBackButtonHandler([self] {
-            if (NewGamePanel* panel = self.Get()) {
-                panel->OnNo();
-            }
-        });
+        game->AddBackButtonHandler(Engine::CallWhileAlive(this, &NewGamePanel::OnNo));
     }
     DisableButtons();
     ActivateButtonsWithDelay();

@@ -77,14 +77,9 @@ void PrivacyPopup::Bind(Engine::UI::Button* close, Engine::UI::Button* userAgree
 }
 
 void PrivacyPopup::Start() {
-    const Engine::Handle<PrivacyPopup> self(this);
     auto bind = [&](const Engine::Handle<Engine::UI::Button>& button, int slot, void (PrivacyPopup::*handler)()) {
         if (Engine::UI::Button* b = button.Get()) {
-            _clicks[slot] = b->OnClick.Subscribe([self, handler] {
-                if (PrivacyPopup* popup = self.Get()) {
-                    (popup->*handler)();
-                }
-            });
+            _clicks[slot] = b->OnClick.Subscribe(Engine::CallWhileAlive(this, handler));
         }
     };
     bind(closeButton, 0, &PrivacyPopup::OnClose);
@@ -92,11 +87,7 @@ void PrivacyPopup::Start() {
     bind(privacyPolicyButton, 2, &PrivacyPopup::OnPrivacyPressed);
     bind(withdrawButton, 3, &PrivacyPopup::OnWithdrawButtonPressed);
     if (GameController* game = GameController::Instance()) {
-        game->AddBackButtonHandler([self] {
-            if (PrivacyPopup* popup = self.Get()) {
-                popup->OnClose();
-            }
-        });
+        game->AddBackButtonHandler(Engine::CallWhileAlive(this, &PrivacyPopup::OnClose));
         _backHandlerPushed = true;
     }
 }

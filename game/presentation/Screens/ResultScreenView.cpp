@@ -90,12 +90,8 @@ std::vector<std::int32_t> ResultScreenView::CountUpSteps(std::int32_t score) {
 void ResultScreenView::Bind() {
     _resultsScreenBan = std::make_shared<Ads::AdVisibilityBan>(ResultsScreenBanReason);
     ButtonsSetup();
-    const Engine::Handle<ResultScreenView> self(this);
-    _playAgainAction = OnPlayAgainAction.Subscribe([self] {
-        if (ResultScreenView* view = self.Get()) {
-            view->OnPlayAgainSubscribe();
-        }
-    });
+    _playAgainAction =
+        OnPlayAgainAction.Subscribe(Engine::CallWhileAlive(this, &ResultScreenView::OnPlayAgainSubscribe));
     if (const RectTransform* badge = BestScoreImage.IsValid() ? BestScoreImage.Get()->GetRectTransform() : nullptr) {
         _badgeRest = badge->GetAnchoredPosition();
     }
@@ -111,20 +107,13 @@ void ResultScreenView::OnDestroy() {
 }
 
 void ResultScreenView::ButtonsSetup() {
-    const Engine::Handle<ResultScreenView> self(this);
     if (Engine::UI::Button* playAgain = PlayAgainButton.Get()) {
-        _playAgainClick = playAgain->OnClick.Subscribe([self] {
-            if (ResultScreenView* view = self.Get()) {
-                view->OnPlayAgainPressed();
-            }
-        });
+        _playAgainClick =
+            playAgain->OnClick.Subscribe(Engine::CallWhileAlive(this, &ResultScreenView::OnPlayAgainPressed));
     }
     if (Engine::UI::Button* tellFriends = TellFriendsButton.Get()) {
-        _tellFriendsClick = tellFriends->OnClick.Subscribe([self] {
-            if (ResultScreenView* view = self.Get()) {
-                view->OnTellFriendsPressed();
-            }
-        });
+        _tellFriendsClick =
+            tellFriends->OnClick.Subscribe(Engine::CallWhileAlive(this, &ResultScreenView::OnTellFriendsPressed));
     }
 }
 
@@ -175,12 +164,8 @@ void ResultScreenView::ResultScreenActivated() {
     _tellFriendsCall.Cancel();
     EnableButtons(false);
     _buttonsActivation.Cancel();
-    const Engine::Handle<ResultScreenView> self(this);
-    _buttonsActivation = Engine::CallLater(this, ButtonsActivationDelayTime, [self] {
-        if (ResultScreenView* view = self.Get()) {
-            view->EnableButtons(true);
-        }
-    });
+    _buttonsActivation = Engine::CallLater(this, ButtonsActivationDelayTime,
+                                           Engine::CallWhileAlive(this, &ResultScreenView::EnableButtons, true));
 }
 
 void ResultScreenView::UpdateButtonsSounds(bool isSoundOn) {
@@ -230,7 +215,6 @@ Engine::Routine ResultScreenView::AddScoreRoutine(std::int32_t scoreToShow, bool
     }
     _counting = false;
 
-    const Engine::Handle<ResultScreenView> self(this);
     if (!showBestScoreAnimation) {
         StartRoutine(ShowMoreIcons(MoreIconsDelay));
         RequestMiddleRectBanner();
@@ -241,11 +225,8 @@ Engine::Routine ResultScreenView::AddScoreRoutine(std::int32_t scoreToShow, bool
     ShowBestScoreAnimation();
     // Bound to the screen, not to its opening: a player who left by then gets the canvas's
     // refusal, as for any request of an inactive result screen.
-    Engine::CallLater(this, BestScoreAnimationTime, [self] {
-        if (ResultScreenView* view = self.Get()) {
-            view->RequestMiddleRectBanner();
-        }
-    });
+    Engine::CallLater(this, BestScoreAnimationTime,
+                      Engine::CallWhileAlive(this, &ResultScreenView::RequestMiddleRectBanner));
 }
 
 void ResultScreenView::RequestMiddleRectBanner() {

@@ -294,11 +294,7 @@ void SettingsView::Setup() {
                 }
             }));
         } else {
-            _listeners.push_back(control->OnClick.Subscribe([self, handler] {
-                if (SettingsView* view = self.Get()) {
-                    (view->*handler)();
-                }
-            }));
+            _listeners.push_back(control->OnClick.Subscribe(Engine::CallWhileAlive(this, handler)));
         }
     };
 
@@ -347,11 +343,8 @@ void SettingsView::Setup() {
     }
 
     EnableButtons(false);
-    Engine::CallLater(this, ButtonsActivationDelayTime, [self] {
-        if (SettingsView* view = self.Get()) {
-            view->EnableButtons(true);
-        }
-    });
+    Engine::CallLater(this, ButtonsActivationDelayTime,
+                      Engine::CallWhileAlive(this, &SettingsView::EnableButtons, true));
 }
 
 void SettingsView::OnEnable() {

@@ -57,17 +57,17 @@ TEST(FrameworkPagesTest, QaDeviceSwitchStoresTheDecisionAtOnceAndTheIdGoesToLogA
     auto* page = pages.Show<DebugDeviceDebugMenuPage>();
     ASSERT_NE(page, nullptr);
     const std::string id = Engine::Application::GetDeviceUniqueIdentifier();
-    EXPECT_EQ(PagesFixture::ValueOf(PagesFixture::Find(page, "Unique Device Id")), id);
-    EXPECT_NE(PagesFixture::Find(page, DebugColorHelper::Red(DebugDeviceDebugMenuPage::ReEnableNotice())), nullptr);
+    EXPECT_EQ(ValueOf(*page, "Unique Device Id"), id);
+    EXPECT_NE(Find(*page, DebugColorHelper::Red(DebugDeviceDebugMenuPage::ReEnableNotice())), nullptr);
     EXPECT_NE(DebugDeviceDebugMenuPage::ReEnableNotice().find(std::to_string(DebugMenuSystem::ProductionSecurityTapCount)),
               std::string::npos);
 
-    ASSERT_TRUE(PagesFixture::Click(page, "Print Id in logs"));
+    ASSERT_TRUE(Press(*page, "Print Id in logs"));
     EXPECT_EQ(lines.CountWith("Device Unique Id: " + id), 1);
-    ASSERT_TRUE(PagesFixture::Click(page, "Copy Id to Clipboard"));
+    ASSERT_TRUE(Press(*page, "Copy Id to Clipboard"));
     EXPECT_EQ(pages.Device().Clipboard, std::vector<std::string>{id});
 
-    auto* disable = PagesFixture::Find<ToggleControl>(page, "Disable Debug");
+    auto* disable = Find<ToggleControl>(*page, "Disable Debug");
     ASSERT_NE(disable, nullptr);
     EXPECT_FALSE(disable->Toggle.Get()->IsOn());
     disable->Toggle.Get()->SetIsOn(true);
@@ -75,8 +75,8 @@ TEST(FrameworkPagesTest, QaDeviceSwitchStoresTheDecisionAtOnceAndTheIdGoesToLogA
     EXPECT_FALSE(DebugMenuRemoteConfig::Instance().IsLocalDebugDevice());
     EXPECT_TRUE(pages.Menu().IsOpened()) << "the open menu stays as it is";
 
-    ASSERT_TRUE(PagesFixture::Click(page, "Print Id in logs"));
-    ASSERT_TRUE(PagesFixture::Click(page, "Copy Id to Clipboard"));
+    ASSERT_TRUE(Press(*page, "Print Id in logs"));
+    ASSERT_TRUE(Press(*page, "Copy Id to Clipboard"));
     EXPECT_EQ(lines.CountWith("Device Unique Id: "), 1) << "no longer a debug device: the id stays";
     EXPECT_EQ(pages.Device().Clipboard.size(), 1u);
 
@@ -93,7 +93,7 @@ TEST(FrameworkPagesTest, QaDeviceSwitchIsWrittenToTheStorageFile) {
             def.Prefs = Engine::PrefsStorage::Sqlite;
         });
         auto* page = pages.Show<DebugDeviceDebugMenuPage>();
-        PagesFixture::Find<ToggleControl>(page, "Disable Debug")->Toggle.Get()->SetIsOn(true);
+        Find<ToggleControl>(*page, "Disable Debug")->Toggle.Get()->SetIsOn(true);
         // The run ends here without the quit that would save the preferences.
     }
     Engine::EngineContextDef def;
@@ -110,11 +110,11 @@ TEST(FrameworkPagesTest, ThePackageListShowsEachPackageOfTheBuild) {
     ASSERT_FALSE(page->GetPackages().empty());
     const auto controls = page->GetControls();
     ASSERT_EQ(controls.size(), 1 + 3 * page->GetPackages().size());
-    EXPECT_EQ(PagesFixture::LabelOf(controls[0]), DebugColorHelper::Green("Installed Packages"));
-    EXPECT_EQ(PagesFixture::LabelOf(controls[1]), "Name:");
-    EXPECT_EQ(PagesFixture::ValueOf(controls[1]), DebugColorHelper::Green(page->GetPackages()[0].name));
-    EXPECT_EQ(PagesFixture::ValueOf(controls[2]), DebugColorHelper::Green(page->GetPackages()[0].version));
-    EXPECT_EQ(PagesFixture::LabelOf(controls[3]), "--------");
+    EXPECT_EQ(LabelOf(controls[0]), DebugColorHelper::Green("Installed Packages"));
+    EXPECT_EQ(LabelOf(controls[1]), "Name:");
+    EXPECT_EQ(ValueOf(controls[1]), DebugColorHelper::Green(page->GetPackages()[0].name));
+    EXPECT_EQ(ValueOf(controls[2]), DebugColorHelper::Green(page->GetPackages()[0].version));
+    EXPECT_EQ(LabelOf(controls[3]), "--------");
 }
 
 TEST(FrameworkPagesTest, ABrokenPackageListIsRefusedWithALine) {
@@ -142,7 +142,7 @@ protected:
         _pages.Step();
         for (Control* control : _page->GetControls()) {
             if (dynamic_cast<TextControl*>(control) != nullptr) {
-                return PagesFixture::ValueOf(control);
+                return ValueOf(control);
             }
         }
         return {};
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(FileCachePageTest, TheReportSaysWhyItIsEmptyUntilTheCacheIsReady) {
     EXPECT_EQ(Report(), DebugColorHelper::Yellow("FileCache is NULL"));
-    EXPECT_TRUE(PagesFixture::Click(_page, "Clear"));
+    EXPECT_TRUE(Press(*_page, "Clear"));
     EXPECT_EQ(FileCache::Instance(), nullptr) << "the page never makes the module";
     StartCache();
     EXPECT_EQ(Report(), DebugColorHelper::Yellow("FileCache is NOT Ready"));
@@ -182,10 +182,10 @@ TEST_F(FileCachePageTest, EachItemShowsItsTimeLeftOrExpiredAndTheButtonsAct) {
               std::string::npos)
         << "the seconds left, rounded up";
 
-    ASSERT_TRUE(PagesFixture::Click(_page, "Delete Expired Items"));
+    ASSERT_TRUE(Press(*_page, "Delete Expired Items"));
     ASSERT_EQ(cache.GetItems().size(), 1u);
     EXPECT_EQ(cache.GetItems()[0].File, "new.png");
-    ASSERT_TRUE(PagesFixture::Click(_page, "Clear"));
+    ASSERT_TRUE(Press(*_page, "Clear"));
     EXPECT_TRUE(cache.GetItems().empty());
 }
 
@@ -204,7 +204,7 @@ TEST(FrameworkPagesTest, EachEventButtonRaisesItsEventOnTheHub) {
     for (const HubButton& button : buttons) {
         int heard = 0;
         Engine::Subscription listener = (Plinth::EventManager::Instance().*button.Event)().Subscribe([&] { ++heard; });
-        ASSERT_TRUE(PagesFixture::Click(page, button.Label)) << button.Label;
+        ASSERT_TRUE(Press(*page, button.Label)) << button.Label;
         EXPECT_EQ(heard, 1) << button.Label;
     }
 }
@@ -213,12 +213,12 @@ TEST(FrameworkPagesTest, TheSafeAreaButtonOutlinesTheScreenAndTakesTheOutlineAwa
     PagesFixture pages;
     auto* page = pages.Show<SafeAreaPage>();
     pages.Step();
-    EXPECT_NE(PagesFixture::ValueOf(PagesFixture::Find(page, "Notch Utility")).find("Notch Data"), std::string::npos);
-    ASSERT_TRUE(PagesFixture::Click(page, "Toggle Safe Area"));
+    EXPECT_NE(ValueOf(*page, "Notch Utility").find("Notch Data"), std::string::npos);
+    ASSERT_TRUE(Press(*page, "Toggle Safe Area"));
     ASSERT_NE(page->GetVisualizer(), nullptr);
     const Engine::Handle<Engine::GameObject> outline(page->GetVisualizer());
     pages.Step();
-    ASSERT_TRUE(PagesFixture::Click(page, "Toggle Safe Area"));
+    ASSERT_TRUE(Press(*page, "Toggle Safe Area"));
     pages.Step();
     EXPECT_FALSE(outline.IsValid());
     EXPECT_EQ(page->GetVisualizer(), nullptr);

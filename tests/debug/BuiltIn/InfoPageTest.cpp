@@ -20,7 +20,7 @@ using Plinth::PlinthInitializer;
 using Plinth::Debugging::InfoPage;
 
 Engine::Color LampOf(InfoPage* page) {
-    auto* lamp = PagesFixture::Find<StateControl>(page, "Modules State:");
+    auto* lamp = Find<StateControl>(*page, "Modules State:");
     return lamp != nullptr ? lamp->state.Get()->GetColor() : Engine::Color::Clear();
 }
 
@@ -64,19 +64,19 @@ TEST(InfoPageTest, OnADebugDeviceTheTokenShowsAndItsButtonsMailAndLogIt) {
     pages.Step();
     std::string tokenLine;
     for (Control* control : page->GetControls()) {
-        if (PagesFixture::ValueOf(control).find("Firebase Token ID") != std::string::npos) {
-            tokenLine = PagesFixture::ValueOf(control);
+        if (ValueOf(control).find("Firebase Token ID") != std::string::npos) {
+            tokenLine = ValueOf(control);
             EXPECT_TRUE(control->GetGameObject()->IsActiveSelf());
         }
     }
     EXPECT_NE(tokenLine.find("None"), std::string::npos) << "no Firebase module: " << tokenLine;
 
-    ASSERT_TRUE(PagesFixture::Click(page, "Email Token"));
+    ASSERT_TRUE(Press(*page, "Email Token"));
     ASSERT_EQ(pages.Device().Links.size(), 1u);
     EXPECT_EQ(pages.Device().Links[0].rfind("mailto:" + Engine::ExternalUrl::EscapeForMailLink(Plinth::Modules::InGameConsole::TestersEmail), 0), 0u)
         << pages.Device().Links[0];
     EXPECT_NE(pages.Device().Links[0].find("subject=Token"), std::string::npos);
-    ASSERT_TRUE(PagesFixture::Click(page, "Log Token"));
+    ASSERT_TRUE(Press(*page, "Log Token"));
     EXPECT_EQ(lines.CountWith("Firebase Token Id: None"), 1);
 }
 
@@ -96,12 +96,12 @@ TEST(InfoPageTest, ElsewhereOnlyTheInfoTabOpensAndItKeepsTheTokenToItself) {
     }
     EXPECT_EQ(visibleTabs, 1);
     for (const char* hidden : {"Email Token", "Log Token"}) {
-        auto* button = PagesFixture::Find<ButtonControl>(page, hidden);
+        auto* button = Find<ButtonControl>(*page, hidden);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->GetGameObject()->IsActiveSelf()) << hidden;
     }
     for (Control* control : page->GetControls()) {
-        EXPECT_EQ(PagesFixture::ValueOf(control).find("Firebase Token ID"), std::string::npos);
+        EXPECT_EQ(ValueOf(control).find("Firebase Token ID"), std::string::npos);
     }
     page->LogToken();
     page->EmailToken();
@@ -113,7 +113,7 @@ TEST(InfoPageTest, TheProfilerSwitchMakesAndDestroysTheMonitorFromItsTemplate) {
     Lines lines;
     PagesFixture pages;
     InfoPage* page = pages.Show<InfoPage>();
-    auto* profiler = PagesFixture::Find<ToggleControl>(page, "Profiler");
+    auto* profiler = Find<ToggleControl>(*page, "Profiler");
     ASSERT_NE(profiler, nullptr);
     EXPECT_FALSE(profiler->Toggle.Get()->IsOn());
 

@@ -40,9 +40,9 @@ protected:
 
     std::string Polled(int index) {
         _pages.Step();
-        return PagesFixture::ValueOf(_page->GetControls().at(static_cast<std::size_t>(index)));
+        return ValueOf(_page->GetControls().at(static_cast<std::size_t>(index)));
     }
-    std::string Strings() { return PagesFixture::ValueOf(PagesFixture::Find(_page, "Strings")); }
+    std::string Strings() { return ValueOf(*_page, "Strings"); }
     DropdownControl* List() {
         for (Control* control : _page->GetControls()) {
             if (auto* dropdown = dynamic_cast<DropdownControl*>(control)) {
@@ -59,7 +59,7 @@ protected:
 TEST_F(LocalizationPageTest, ShowsTheLanguageAndTheStringsWithTheMiddlePartOfStarredKeys) {
     ASSERT_NE(_page, nullptr);
     EXPECT_EQ(Polled(0), "Controller language: English");
-    EXPECT_EQ(PagesFixture::ValueOf(_page->GetControls()[1]), "Detected app language: English (en)");
+    EXPECT_EQ(ValueOf(_page->GetControls()[1]), "Detected app language: English (en)");
     EXPECT_EQ(Strings(), DebugColorHelper::Gray("close : " + DebugColorHelper::White("Close") + "\nplay : " +
                                                 DebugColorHelper::White("Play") + "\n"));
     ASSERT_NE(List(), nullptr);

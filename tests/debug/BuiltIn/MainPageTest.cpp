@@ -52,7 +52,7 @@ protected:
 
     std::string Report() {
         _pages.Step();
-        return PagesFixture::ValueOf(PagesFixture::Find(_page, "Plinth"));
+        return ValueOf(*_page, "Plinth");
     }
     void RunStartUp(PlinthInitializer* initializer) {
         initializer->Initialize();
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(MainPageTest, TheReportFollowsTheStartUpFromNoInitializerToEveryModulesStatus) {
     ASSERT_NE(_page, nullptr);
-    EXPECT_EQ(PagesFixture::LabelOf(_page->GetControls().front()), "Zelk Version:");
+    EXPECT_EQ(LabelOf(_page->GetControls().front()), "Zelk Version:");
     EXPECT_EQ(Report(), DebugColorHelper::Gray("Status: " + DebugColorHelper::Yellow("Instance is NULL") + "\n\n"));
 
     PlinthInitializer* initializer = MakeInitializer({7, 2});
@@ -97,7 +97,7 @@ TEST_F(MainPageTest, TheReportFollowsTheStartUpFromNoInitializerToEveryModulesSt
 TEST_F(MainPageTest, ClearingThePreferencesRemovesEveryKeyTheDebugSwitchToo) {
     Engine::PlayerPrefs::SetInt("DEBUG_DISABLED", 1);
     Engine::PlayerPrefs::SetString("LocalizationCurrentLanguage", "de");
-    ASSERT_TRUE(PagesFixture::Click(_page, "Clear PlayerPrefs"));
+    ASSERT_TRUE(Press(*_page, "Clear PlayerPrefs"));
     EXPECT_TRUE(Engine::PlayerPrefs::GetKeys().empty());
     const auto log = ::Firebase::Crashlytics::GetRecentEntries();
     ASSERT_FALSE(log.empty());
@@ -109,28 +109,28 @@ TEST_F(MainPageTest, InitializePlinthStartsAWaitingFrameworkOnceAndRefusesARunni
     auto& consent = Plinth::Modules::Consent::ConsentManager::TargetedAds();
     const std::size_t givenHandlers = consent.OnConsentGiven().GetHandlerCount();
 
-    ASSERT_TRUE(PagesFixture::Click(_page, "Initialize Plinth"));
+    ASSERT_TRUE(Press(*_page, "Initialize Plinth"));
     EXPECT_TRUE(initializer->IsModulesCollected());
     EXPECT_TRUE(initializer->IsInitializing() || initializer->IsInitialized());
     EXPECT_EQ(consent.OnConsentGiven().GetHandlerCount(), givenHandlers + 1);
 
-    ASSERT_TRUE(PagesFixture::Click(_page, "Initialize Plinth"));
+    ASSERT_TRUE(Press(*_page, "Initialize Plinth"));
     RunStartUp(initializer);
-    ASSERT_TRUE(PagesFixture::Click(_page, "Initialize Plinth"));
+    ASSERT_TRUE(Press(*_page, "Initialize Plinth"));
     EXPECT_EQ(_lines.CountWith("it is not started twice"), 2) << "refused while running and once done";
     EXPECT_EQ(consent.OnConsentGiven().GetHandlerCount(), givenHandlers + 1) << "the consent handler is subscribed once";
     EXPECT_EQ(Report().find("Error"), std::string::npos) << "no module stepped twice";
 }
 
 TEST_F(MainPageTest, InitializePlinthWithoutAnInitializerOnlyWarns) {
-    ASSERT_TRUE(PagesFixture::Click(_page, "Initialize Plinth"));
+    ASSERT_TRUE(Press(*_page, "Initialize Plinth"));
     EXPECT_EQ(_lines.CountWith("there is no Plinth initializer"), 1);
     EXPECT_EQ(PlinthInitializer::Instance(), nullptr) << "nothing is created";
 }
 
 TEST_F(MainPageTest, TheConsentHandlerFollowsTheTargetedAdsConsentBothWays) {
     MakeInitializer({1, 0});
-    ASSERT_TRUE(PagesFixture::Click(_page, "Initialize Plinth"));
+    ASSERT_TRUE(Press(*_page, "Initialize Plinth"));
     auto& consent = Plinth::Modules::Consent::ConsentManager::TargetedAds();
     for (int flip = 0; flip < 3; ++flip) {
         // The country's provider decides the answer before any; each flip changes it.

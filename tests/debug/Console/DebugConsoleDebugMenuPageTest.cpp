@@ -18,26 +18,17 @@ using namespace DebugMenuTest;
 namespace Console = Plinth::Modules::InGameConsole;
 
 ButtonControl* ShowConsolePage(MenuFixture& fixture) {
-    fixture.CreateMenu();
-    auto* page = DebugMenuTest::MenuFixture::Menu().CreatePage<Console::DebugConsoleDebugMenuPage>();
+    auto* page = fixture.Show<Console::DebugConsoleDebugMenuPage>();
     if (page == nullptr) {
         return nullptr;
     }
-    auto& menu = MenuFixture::Menu();
-    menu.OpenMenu();
-    for (int i = 0; i < static_cast<int>(menu.GetPages().size()); ++i) {
-        if (menu.GetPage(i) == page) {
-            menu.OnTabSelected(i);
-        }
-    }
-    fixture.Step();
     EXPECT_EQ(page->GetPageTitle(), "In Game Console");
     EXPECT_FALSE(page->IsAvailableInProduction());
     const auto controls = page->GetControls();
     EXPECT_EQ(controls.size(), 1u);
     auto* button = controls.empty() ? nullptr : dynamic_cast<ButtonControl*>(controls[0]);
     if (button != nullptr) {
-        EXPECT_EQ(button->LabelText.Get()->GetText(), "Show Console Popup");
+        EXPECT_EQ(LabelOf(button), "Show Console Popup");
     }
     return button;
 }

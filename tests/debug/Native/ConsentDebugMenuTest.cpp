@@ -1,6 +1,6 @@
 // The Consent page over the real consent manager in an opt-in country: the targeted-ads
 // answer turned on and off from the page, the terms accepted, and the texts following.
-#include "NativePagesTestSupport.h"
+#include "../DebugMenuTestSupport.h"
 
 #include "Plinth/Modules/Consent/ConsentManager.h"
 #include "Plinth/Modules/Consent/ConsentUtilities.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace NativePagesTest;
+using namespace DebugMenuTest;
 using Plinth::Debugging::NativePages::ConsentDebugMenu;
 using Plinth::Modules::Consent::ConsentManager;
 using Plinth::Modules::Consent::ConsentUtilities;
@@ -40,7 +40,7 @@ protected:
     }
 
     Engine::ScopedLogMute _mute;
-    PageFixture _fixture;
+    MenuFixture _fixture;
     std::shared_ptr<RecordingAnalytics> _analytics = std::make_shared<RecordingAnalytics>();
     ConsentDebugMenu* _page = nullptr;
 };

@@ -2,7 +2,7 @@
 // notification scheduled from the page shows as the next and upcoming one, the page is
 // rebuilt each time it shows, scheduling twice schedules once, and without the module the
 // page answers "None" and creates nothing.
-#include "NativePagesTestSupport.h"
+#include "../DebugMenuTestSupport.h"
 
 #include "Plinth/Modules/LocalNotifications/LocalNotifications.h"
 #include "Plinth/Modules/LocalNotifications/MockLocalNotificationsPlatform.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace NativePagesTest;
+using namespace DebugMenuTest;
 using Plinth::Debugging::NativePages::LocalNotificationsDebugMenu;
 using Plinth::Modules::LocalNotifications::LocalNotifications;
 using Plinth::Modules::LocalNotifications::MockLocalNotificationsPlatform;
@@ -36,7 +36,7 @@ protected:
     }
 
     Engine::ScopedLogMute _mute;
-    PageFixture _fixture;
+    MenuFixture _fixture;
     MockLocalNotificationsPlatform* _platform = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The Native Popups page over scripted dialogs: the answers of a notice and a question, and
 // the five-notice test, whose status must count every notice answered exactly once.
-#include "NativePagesTestSupport.h"
+#include "../DebugMenuTestSupport.h"
 
 #include "Plinth/Modules/NativePopups/NativePopups.h"
 #include "Plinth/UiUtility.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace NativePagesTest;
+using namespace DebugMenuTest;
 using Plinth::Debugging::NativePages::NativePopupsDebugMenu;
 using Plinth::Modules::NativePopups::NativePopups;
 
@@ -33,7 +33,7 @@ protected:
         dialog.OnPositive();
     }
 
-    PageFixture _fixture;
+    MenuFixture _fixture;
     std::shared_ptr<BpTest::ScriptedNativePopups> _popups = std::make_shared<BpTest::ScriptedNativePopups>();
     NativePopupsDebugMenu* _page = nullptr;
 };

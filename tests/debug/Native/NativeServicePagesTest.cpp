@@ -2,7 +2,7 @@
 // their titles, the watchdog's stall waits its delay in game time and exists only on a
 // debug device, the installed-app rows follow the cross-promotion database, the direct
 // shares reach the share platform, and the ATT page has its report only when run as iOS.
-#include "NativePagesTestSupport.h"
+#include "../DebugMenuTestSupport.h"
 
 #include "Plinth/DataCache.h"
 #include "Plinth/EventManager.h"
@@ -42,7 +42,7 @@
 
 namespace {
 
-using namespace NativePagesTest;
+using namespace DebugMenuTest;
 using namespace Plinth::Debugging::NativePages;
 
 TEST(NativeDebugPagesTest, TheMenuFindsEveryNativePageInTypeNameOrderAndNoneIsForProduction) {
@@ -74,7 +74,7 @@ struct AnrButtonsCase {
 class AnrButtonsTest : public ::testing::TestWithParam<AnrButtonsCase> {};
 
 TEST_P(AnrButtonsTest, TheStallButtonsExistOnlyOnADebugDevice) {
-    PageFixture fixture(GetParam().DebugDevice);
+    MenuFixture fixture(GetParam().DebugDevice);
     auto* page = fixture.Show<AnrWatchCatDebugPage>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Labels(*page), GetParam().Labels);
@@ -92,7 +92,7 @@ constexpr const char* StallLine = "ANRWatchCat.createANR: the main thread is hel
 
 TEST(AnrWatchCatDebugPageTest, WithoutARunningWatchdogCrashInstantlyDoesNothing) {
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     auto* page = fixture.Show<AnrWatchCatDebugPage>();
     fixture.Step();
     EXPECT_EQ(ValueOf(*page, "Is the WatchCat currently running?"), "False");
@@ -103,7 +103,7 @@ TEST(AnrWatchCatDebugPageTest, WithoutARunningWatchdogCrashInstantlyDoesNothing)
 
 TEST(AnrWatchCatDebugPageTest, TheDelayedStallStartsAfterItsSecondsOfGameTime) {
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     using Plinth::Modules::ANRWatchCat::AnrWatchCatController;
     AnrWatchCatController& controller = AnrWatchCatController::Instance();
     if (controller.GetData()) {
@@ -117,9 +117,9 @@ TEST(AnrWatchCatDebugPageTest, TheDelayedStallStartsAfterItsSecondsOfGameTime) {
 
     auto* page = fixture.Show<AnrWatchCatDebugPage>();
     Press(*page, "Crash after 5 seconds");
-    fixture.Menu().Engine().StepSeconds(0.5f, 9);
+    fixture.Engine().StepSeconds(0.5f, 9);
     EXPECT_FALSE(log.Contains(StallLine)) << "the main thread runs on while the test waits";
-    fixture.Menu().Engine().StepSeconds(0.5f, 2);
+    fixture.Engine().StepSeconds(0.5f, 2);
     EXPECT_TRUE(log.Contains(StallLine));
 
     Plinth::Modules::RemoteConfig::RemoteConfigSystemFake off;
@@ -139,7 +139,7 @@ struct DeviceAppsCase {
 class DeviceAppsPageTest : public ::testing::TestWithParam<DeviceAppsCase> {};
 
 TEST_P(DeviceAppsPageTest, OneRowForTheTestAppThenOnePerDatabaseEntry) {
-    PageFixture fixture;
+    MenuFixture fixture;
     auto apps = std::make_shared<BpTest::FakeDeviceApps>();
     apps->Installed = {Plinth::Modules::CrossPromo::Const::TestAppId(), "com.plinth.sister.two"};
     Plinth::Modules::DeviceApps::DeviceApps::SetImplForTesting(apps);
@@ -194,7 +194,7 @@ public:
 
 TEST(SharingDebugMenuTest, TheDirectSharesGoStraightToTheSharePlatformWithTheTestTexts) {
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     using Plinth::Modules::Sharing::ShareManager;
     ShareManager::Instance().Reset();
     auto* page = fixture.Show<SharingDebugMenu>();
@@ -233,7 +233,7 @@ class AppRatingPageTest : public ::testing::TestWithParam<RatingModeCase> {};
 TEST_P(AppRatingPageTest, ForceTriggerEventCountsOnlyInManualModeAndShowPopupAlwaysShows) {
     using Plinth::Modules::AppRating::AppRatingModule;
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     Plinth::ThreadManager::Create();
     EXPECT_EQ(AppRatingDebugMenu::DataReport(), Plinth::Debugging::DebugColorHelper::Yellow("Module is NULL"));
     auto popup = std::make_shared<CountingRatingPopup>();
@@ -266,12 +266,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, AppRatingPageTest,
 
 TEST(NativeUtilsDebugMenuTest, AFailedContactMailShowsTheErrorNotice) {
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     auto popups = std::make_shared<BpTest::ScriptedNativePopups>();
     Plinth::Modules::NativePopups::NativePopups::SetInstance(popups);
     auto* page = fixture.Show<NativeUtilsDebugMenu>();
     ASSERT_NE(page, nullptr);
-    EXPECT_NE(FindButton(*page, "Open Store"), nullptr) << "the desktop runs as Android";
+    EXPECT_NE(Find<ButtonControl>(*page, "Open Store"), nullptr) << "the desktop runs as Android";
     EXPECT_NE(ValueOf(*page, "Info").find("Screen Width in Pixels: "), std::string::npos);
 
     Press(*page, "Contact Us"); // no app configuration loaded: the mail cannot be written
@@ -286,7 +286,7 @@ TEST(NativeUtilsDebugMenuTest, AFailedContactMailShowsTheErrorNotice) {
 // ---- ATT ----
 
 TEST(AttDebugMenuTest, RunAsAndroidThePageShowsOnlyThatItHasNoPrompt) {
-    PageFixture fixture;
+    MenuFixture fixture;
     auto* page = fixture.Show<AttDebugMenu>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Labels(*page), std::vector<std::string>{"ATT not supported on Android"});
@@ -294,7 +294,7 @@ TEST(AttDebugMenuTest, RunAsAndroidThePageShowsOnlyThatItHasNoPrompt) {
 }
 
 TEST(AttDebugMenuTest, RunAsIosThePageShowsTheReportAndDeletesTheCachedRecord) {
-    PageFixture fixture;
+    MenuFixture fixture;
     Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
     using Plinth::Modules::Att::AttManagerDependencyHandler;
     Plinth::DataCache::SaveData(AttManagerDependencyHandler::CachedValueKey, AttManagerDependencyHandler::Data{true});
@@ -307,7 +307,7 @@ TEST(AttDebugMenuTest, RunAsIosThePageShowsTheReportAndDeletesTheCachedRecord) {
 
 TEST(AttDebugMenuTest, TheIosReportReadsTheManagerItsCacheAndItsDecision) {
     PlinthTest::LogCapture log;
-    PageFixture fixture;
+    MenuFixture fixture;
     Plinth::ThreadManager::Create();
     using Plinth::UiUtility;
     using namespace Plinth::Modules::Att;

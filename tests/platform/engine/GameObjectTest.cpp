@@ -1,5 +1,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scheduler.h"
 #include "support/EngineTestContext.h"
@@ -8,8 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using BpTest::CallLog;
@@ -464,6 +467,42 @@ TEST_F(GameObjectTest, HandlesComparePerObjectAndGoStaleWhenTheContextEnds) {
     EXPECT_EQ(reused->GetSlot(), slot);
     EXPECT_FALSE(handle.IsValid());
     EXPECT_FALSE(handle == reused->GetHandle());
+}
+
+/// Counts its calls in the test's own records, which outlive it.
+class CallTarget : public Component {
+public:
+    void Bump() { ++*Calls; }
+    void Note(const std::string& word, int times) { Seen->push_back(word + ":" + std::to_string(times)); }
+    int* Calls = nullptr;
+    std::vector<std::string>* Seen = nullptr;
+};
+class DerivedCallTarget final : public CallTarget {};
+
+TEST_F(GameObjectTest, CallWhileAliveCallsTheMethodWithTheArgumentsBoundAtCreationUntilTheObjectGoes) {
+    int calls = 0;
+    std::vector<std::string> seen;
+    auto* target = GameObject::Create("Target")->AddComponent<DerivedCallTarget>();
+    target->Calls = &calls;
+    target->Seen = &seen;
+    const std::function<void()> bump = CallWhileAlive(target, &CallTarget::Bump);
+    std::string word = "tap";
+    const std::function<void()> note = CallWhileAlive(target, &CallTarget::Note, word, 2);
+    word = "changed"; // the callback keeps its own copy
+    bump();
+    note();
+    note();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(seen, ElementsAre("tap:2", "tap:2"));
+
+    Destroy(target->GetGameObject());
+    bump(); // marked: already absent, though still in memory until the flush
+    note();
+    _engine.Step();
+    bump();
+    note();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(GameObjectTest, ShutdownDestroysChildrenFirstEvenWhenHooksCreateMore) {

@@ -211,11 +211,7 @@ bool AdStage::OpenFullScreen(const std::shared_ptr<AdObject>& ad) {
     _fullScreen.Countdown = Engine::Handle<Text>(countdown);
     _fullScreen.CloseClick = close->OnClick.Subscribe([this] { PressClose(); });
     _fullScreen.BodyClick = body->OnClick.Subscribe([this] { TapAd(static_cast<int>(_fullScreen.Ad->Format)); });
-    _fullScreen.BackKey = Engine::ModalDialogs::Open([self = Engine::Handle<AdStage>(this)] {
-        if (AdStage* stage = self.Get()) {
-            stage->OnBackKey();
-        }
-    });
+    _fullScreen.BackKey = Engine::ModalDialogs::Open(Engine::CallWhileAlive(this, &AdStage::OnBackKey));
     RefreshFullScreen();
     return true;
 }

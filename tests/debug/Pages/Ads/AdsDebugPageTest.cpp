@@ -134,43 +134,16 @@ protected:
 
     /// The menu with its registered pages, opened on the ads page, one frame run.
     AdsDebugPage& OpenPage() {
-        _menu.CreateMenu();
-        _page = _menu.Menu().CreatePage<AdsDebugPage>();
+        _page = _menu.Show<AdsDebugPage>();
         EXPECT_NE(_page, nullptr);
-        _menu.Menu().OpenMenu();
-        const auto& pages = _menu.Menu().GetPages();
-        for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
-            if (pages[i].Get() == _page) {
-                _menu.Menu().OnTabSelected(i);
-            }
-        }
-        _menu.Step();
         return *_page;
     }
 
     template <class T>
     T* Find(const std::string& label) const {
-        for (Control* control : _page->GetControls()) {
-            auto* typed = dynamic_cast<T*>(control);
-            if (typed == nullptr) {
-                continue;
-            }
-            const Engine::UI::Text* text = nullptr;
-            if constexpr (std::is_same_v<T, ButtonControl> || std::is_same_v<T, TextControl> ||
-                          std::is_same_v<T, ToggleControl>) {
-                text = typed->LabelText.Get();
-            }
-            if (text != nullptr && text->GetText() == label) {
-                return typed;
-            }
-        }
-        return nullptr;
+        return DebugMenuTest::Find<T>(*_page, label);
     }
-    void Press(const std::string& label) {
-        ButtonControl* button = Find<ButtonControl>(label);
-        ASSERT_NE(button, nullptr) << "no button " << label;
-        button->Button.Get()->OnClick.Raise();
-    }
+    void Press(const std::string& label) { DebugMenuTest::Press(*_page, label); }
     /// The value of the text labelled `label` after the next frame.
     std::string ValueAfterAFrame(const std::string& label) {
         _menu.Step();

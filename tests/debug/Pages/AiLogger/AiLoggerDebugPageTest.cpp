@@ -23,23 +23,12 @@ using Plinth::Modules::LogAI::AiLogType;
 class AiLoggerDebugPageTest : public ::testing::Test {
 protected:
     AiLoggerDebugPageTest()
-        : _engine([this](Engine::EngineContextDef& def) {
+        : _menu(true, false, [this](Engine::EngineContextDef& def) {
               _links = BpTest::UseLinkRecordingDevice(def);
               def.Platform = Engine::RuntimePlatform::Android;
-              def.Application.IsDebugBuild = true;
           }) {
-        DebugMenuPageRegistry::ResetForTesting();
-        Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
-        Menu().ResetForTesting();
         Plinth::Debugging::Pages::CrossPromo::RegisterCrossPromoAndAiLoggerDebugPages();
-        DebugMenuSystemDef def;
-        def.Templates = BareTemplates();
-        def.DiscoverPages = false;
-        Menu().Create(std::move(def));
-    }
-    ~AiLoggerDebugPageTest() override {
-        Menu().ResetForTesting();
-        DebugMenuPageRegistry::ResetForTesting();
+        _menu.CreateMenu();
     }
 
     static DebugMenuSystem& Menu() { return DebugMenuSystem::Instance(); }
@@ -47,21 +36,11 @@ protected:
     AiLogger& StartLogger() {
         AiLogger* logger = AiLogger::CreateInstance();
         logger->Initialize();
-        _engine.Step(2);
+        _menu.Step(2);
         return *logger;
     }
 
-    AiLoggerDebugPage* Show() {
-        auto* page = Menu().CreatePage<AiLoggerDebugPage>();
-        Menu().OpenMenu();
-        for (int i = 0; i < static_cast<int>(Menu().GetPages().size()); ++i) {
-            if (Menu().GetPage(i) == page) {
-                Menu().OnTabSelected(i);
-            }
-        }
-        _engine.Step(2);
-        return page;
-    }
+    AiLoggerDebugPage* Show() { return _menu.Show<AiLoggerDebugPage>(2); }
 
     /// The labels of the page's buttons and texts, in order, and the log text's value.
     static std::vector<std::string> Labels(AiLoggerDebugPage* page) {
@@ -76,20 +55,9 @@ protected:
         return labels;
     }
 
-    static void Click(AiLoggerDebugPage* page, const std::string& label) {
-        for (Control* control : page->GetControls()) {
-            auto* button = dynamic_cast<ButtonControl*>(control);
-            if (button != nullptr && button->LabelText.Get()->GetText() == label) {
-                button->Button.Get()->OnClick.Raise();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << label;
-    }
-
     Engine::ScopedLogMute _mute;
     BpTest::LinkRecordingDevice* _links = nullptr;
-    BpTest::EngineTestContext _engine;
+    MenuFixture _menu;
 };
 
 TEST_F(AiLoggerDebugPageTest, ThePageSwitchesBetweenTheCurrentAndThePreviousRound) {
@@ -105,17 +73,17 @@ TEST_F(AiLoggerDebugPageTest, ThePageSwitchesBetweenTheCurrentAndThePreviousRoun
     EXPECT_FALSE(page->IsAvailableInProduction());
     EXPECT_EQ(Labels(page), (std::vector<std::string>{"Send email with the logs", "See Previous Round",
                                                       "Round 1: \n \nnew trick\n \n"}));
-    Click(page, "See Previous Round");
+    Press(*page, "See Previous Round");
     EXPECT_EQ(Labels(page), (std::vector<std::string>{"Send email with the logs", "See Current Round",
                                                       "Round 0: old trick\n \n"}))
         << "one switch and one log text besides the mail button";
-    Click(page, "See Current Round");
+    Press(*page, "See Current Round");
     EXPECT_TRUE(page->IsOnCurrentRound());
 
     logger.UpdateLogString("later");
     Menu().CloseMenu();
     Menu().OpenMenu();
-    _engine.Step(2);
+    _menu.Step(2);
     EXPECT_EQ(Labels(page).back(), "Round 1: later\n \nnew trick\n \n") << "laid out afresh on each showing";
 }
 
@@ -123,7 +91,7 @@ TEST_F(AiLoggerDebugPageTest, TheMailCarriesTheShownRoundWithoutTagsThroughTheEs
     AiLogger& logger = StartLogger();
     logger.Log("bid 3 & pass?", AiLogType::AnalysisGood, 2, "C");
     AiLoggerDebugPage* page = Show();
-    Click(page, "Send email with the logs");
+    Press(*page, "Send email with the logs");
     ASSERT_EQ(_links->Opened.size(), 1u);
     EXPECT_EQ(_links->Opened[0], "mailto:" + Engine::ExternalUrl::EscapeForMailLink(Plinth::Modules::InGameConsole::TestersEmail) +
                                      "?subject=Logs&body=Top%20%7C%20%5BC%5D%20bid%203%20%26%20pass%3F%0A%0A%20%0A");
@@ -141,7 +109,7 @@ TEST(AiLoggerDebugPageTagsTest, TagsComeOffOnePerKindAndLineWithTheGreedyPattern
 TEST_F(AiLoggerDebugPageTest, WithoutARecorderThePageShowsAnEmptyRoundAndMailsNothing) {
     AiLoggerDebugPage* page = Show();
     EXPECT_EQ(Labels(page).back(), "Round 0: ");
-    Click(page, "Send email with the logs");
+    Press(*page, "Send email with the logs");
     EXPECT_TRUE(_links->Opened.empty());
 }
 

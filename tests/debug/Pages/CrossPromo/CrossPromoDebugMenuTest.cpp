@@ -60,21 +60,13 @@ protected:
     }
 
     CrossPromoDebugMenu* Show() {
-        auto* page = dynamic_cast<CrossPromoDebugMenu*>(_menu.Menu().CreatePage("CrossPromoDebugMenu"));
+        auto* page = dynamic_cast<CrossPromoDebugMenu*>(_menu.Show("CrossPromoDebugMenu", 2));
         EXPECT_NE(page, nullptr);
-        _menu.Menu().OpenMenu();
-        for (int i = 0; i < static_cast<int>(_menu.Menu().GetPages().size()); ++i) {
-            if (_menu.Menu().GetPage(i) == page) {
-                _menu.Menu().OnTabSelected(i);
-            }
-        }
-        _menu.Step(2);
         return page;
     }
 
     static std::string Shown(CrossPromoDebugMenu* page) {
-        auto* data = dynamic_cast<TextControl*>(page->GetControls().at(2));
-        return data != nullptr ? data->ValueText.Get()->GetText() : std::string();
+        return ValueOf(page->GetControls().at(2));
     }
 
     static std::string Section(const std::string& text, const std::string& from, const std::string& to) {

@@ -3,11 +3,10 @@
 // and finishing the round after 0.8 s of game time, once, unless the round or the scene
 // ends first.
 #include "../GameSceneTestSupport.h"
+#include "../../../debug/DebugMenuTestSupport.h"
 
-#include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "Plinth/Utilities/SafeAreaController.h"
 #include "debug/DebugMenuControls.h"
-#include "debug/DebugMenuPageRegistry.h"
 #include "debug/DebugMenuSystem.h"
 #include "game/presentation/Adapters/BlockPuzzleDebugPage.h"
 #include "game/presentation/Adapters/GameDebugPanelPage.h"
@@ -32,51 +31,22 @@ namespace {
 
 using BlockPuzzle::BlockPuzzleDebugPage;
 using BlockPuzzle::Shape;
-using Plinth::Debugging::ButtonControl;
 using Plinth::Debugging::DebugMenuSystem;
+using namespace DebugMenuTest;
 
 class BlockPuzzleDebugPageTest : public ::testing::Test {
 protected:
     BlockPuzzleDebugPageTest()
         : _scene([](Engine::EngineContextDef& def) { def.Application.IsDebugBuild = true; }, true) {
-        Plinth::Debugging::DebugMenuPageRegistry::ResetForTesting();
-        Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
         BlockPuzzle::RegisterGameDebugPages();
-        Menu().ResetForTesting();
         Menu().Create();
         _scene.StepSeconds(3.5f); // the start sequence hands the pool over
         ::Firebase::Crashlytics::Clear();
     }
-    ~BlockPuzzleDebugPageTest() override {
-        Menu().ResetForTesting();
-        Plinth::Debugging::DebugMenuPageRegistry::ResetForTesting();
-    }
 
     static DebugMenuSystem& Menu() { return DebugMenuSystem::Instance(); }
 
-    BlockPuzzleDebugPage* Show() {
-        auto* page = Menu().CreatePage<BlockPuzzleDebugPage>();
-        Menu().OpenMenu();
-        for (int i = 0; i < static_cast<int>(Menu().GetPages().size()); ++i) {
-            if (Menu().GetPage(i) == page) {
-                Menu().OnTabSelected(i);
-            }
-        }
-        _scene.Step(2);
-        return page;
-    }
-
-    /// Clicks the page's button labelled `label`, as a tester's tap does.
-    void Click(BlockPuzzleDebugPage* page, const std::string& label) {
-        for (auto* control : page->GetControls()) {
-            auto* button = dynamic_cast<ButtonControl*>(control);
-            if (button != nullptr && button->LabelText.Get()->GetText() == label) {
-                button->Button.Get()->OnClick.Raise();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << label;
-    }
+    BlockPuzzleDebugPage* Show() { return ShowOnTab(Menu().CreatePage<BlockPuzzleDebugPage>(), [this] { _scene.Step(2); }); }
 
     std::vector<Shape> PoolShapes() {
         std::vector<Shape> shapes;
@@ -98,6 +68,7 @@ protected:
 
     Engine::ScopedLogMute _mute;
     PresentationTest::GameSceneFixture _scene;
+    DebugMenuTest::ScopedMenuReset _menuReset;
     Engine::Subscription _gameOverCount;
     int _gameOvers = 0;
 };
@@ -107,14 +78,7 @@ TEST_F(BlockPuzzleDebugPageTest, ThePageHasItsControlsInOrderWithThePolledScore)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetPageTitle(), "Zaduzu Rovede");
     EXPECT_FALSE(page->IsAvailableInProduction());
-    std::vector<std::string> labels;
-    for (auto* control : page->GetControls()) {
-        if (auto* button = dynamic_cast<ButtonControl*>(control)) {
-            labels.push_back(button->LabelText.Get()->GetText());
-        } else if (auto* text = dynamic_cast<Plinth::Debugging::TextControl*>(control)) {
-            labels.push_back(text->LabelText.Get()->GetText());
-        }
-    }
+    const std::vector<std::string> labels = Labels(*page);
     EXPECT_EQ(labels, (std::vector<std::string>{"Toggle Safe Area", "Finish Round", "Current Score", "Add 500 points",
                                                 "\nSimple Shapes", "Create Square Blocks", "Create Vertical Blocks",
                                                 "Create Horizontal Blocks", "Other Shapes", "Create Z Blocks",
@@ -122,13 +86,11 @@ TEST_F(BlockPuzzleDebugPageTest, ThePageHasItsControlsInOrderWithThePolledScore)
                                                 "Create Gama Medium Blocks", "Create Gama Large Blocks"}));
 
     const std::int32_t before = _scene.Game().GetHeaderController()->GetPlayerScore();
-    Click(page, "Add 500 points");
+    Press(*page, "Add 500 points");
     EXPECT_EQ(_scene.Game().GetHeaderController()->GetPlayerScore(), before + 500) << "at once, no count-up";
     EXPECT_TRUE(Logged("Debug_blocksPuzzle_addScore_500"));
     _scene.Step();
-    auto* score = dynamic_cast<Plinth::Debugging::TextControl*>(page->GetControls().at(2));
-    ASSERT_NE(score, nullptr);
-    EXPECT_EQ(score->ValueText.Get()->GetText(), std::to_string(before + 500));
+    EXPECT_EQ(ValueOf(*page, "Current Score"), std::to_string(before + 500));
 
     Menu().CloseMenu(); // a second showing keeps the controls made at the first
     Menu().OpenMenu();
@@ -150,7 +112,7 @@ TEST_P(BlockPuzzleDebugPageGroupTest, AGroupFillReplacesThePoolWithThreeShapesOf
     BlockPuzzleDebugPage* page = Show();
     std::set<Shape> seen;
     for (int round = 0; round < 12; ++round) {
-        Click(page, c.Button);
+        Press(*page, c.Button);
         const std::vector<Shape> shapes = PoolShapes();
         ASSERT_EQ(shapes.size(), 3u) << "the current blocks are always replaced";
         for (Shape shape : shapes) {
@@ -176,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BlockPuzzleDebugPageTest, SquareBlocksAreAlwaysTheThreeSquaresInOrder) {
     BlockPuzzleDebugPage* page = Show();
     for (int round = 0; round < 3; ++round) {
-        Click(page, "Create Square Blocks");
+        Press(*page, "Create Square Blocks");
         EXPECT_EQ(PoolShapes(), (std::vector<Shape>{Shape::DDD, Shape::A, Shape::G}));
     }
     EXPECT_TRUE(Logged("Debug_blocksPuzzle_addBlocks_squares"));
@@ -185,7 +147,7 @@ TEST_F(BlockPuzzleDebugPageTest, SquareBlocksAreAlwaysTheThreeSquaresInOrder) {
 TEST_F(BlockPuzzleDebugPageTest, FinishRoundClosesTheMenuAndEndsTheGameOnceAfterItsDelay) {
     CountGameOvers();
     BlockPuzzleDebugPage* page = Show();
-    Click(page, "Finish Round");
+    Press(*page, "Finish Round");
     EXPECT_FALSE(Menu().IsOpened()) << "the menu closes at once";
     EXPECT_TRUE(Logged("Debug_blocksPuzzle_gameOver"));
     EXPECT_TRUE(page->IsFinishRoundPending());
@@ -203,7 +165,7 @@ TEST_F(BlockPuzzleDebugPageTest, FinishRoundClosesTheMenuAndEndsTheGameOnceAfter
 TEST_F(BlockPuzzleDebugPageTest, ARoundThatEndsByItselfCancelsThePendingFinish) {
     CountGameOvers();
     BlockPuzzleDebugPage* page = Show();
-    Click(page, "Finish Round");
+    Press(*page, "Finish Round");
     _scene.Game().GameOver(); // the board filled up meanwhile
     EXPECT_EQ(GameOvers(), 1);
     EXPECT_FALSE(page->IsFinishRoundPending());
@@ -216,7 +178,7 @@ TEST_F(BlockPuzzleDebugPageTest, ARoundThatEndsByItselfCancelsThePendingFinish) 
 
 TEST_F(BlockPuzzleDebugPageTest, ASceneLoadCancelsThePendingFinish) {
     BlockPuzzleDebugPage* page = Show();
-    Click(page, "Finish Round");
+    Press(*page, "Finish Round");
     ASSERT_TRUE(page->IsFinishRoundPending());
     ASSERT_TRUE(Engine::SceneManager::AddScene("Elsewhere", 90, [] {}));
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Elsewhere"));
@@ -249,10 +211,10 @@ TEST_F(BlockPuzzleDebugPageTest, TheSafeAreaOutlineFlipsAndSaysItsNewValue) {
     ASSERT_NE(safeArea, nullptr) << "the game scene has one";
     const bool before = safeArea->GetShowSafeArea();
     BlockPuzzleDebugPage* page = Show();
-    Click(page, "Toggle Safe Area");
+    Press(*page, "Toggle Safe Area");
     EXPECT_EQ(safeArea->GetShowSafeArea(), !before);
     EXPECT_TRUE(Logged(std::string("Debug_blocksPuzzle_toggleSafeArea_") + (before ? "False" : "True")));
-    Click(page, "Toggle Safe Area");
+    Press(*page, "Toggle Safe Area");
     EXPECT_EQ(safeArea->GetShowSafeArea(), before);
 }
 

@@ -2,11 +2,10 @@
 // decision in the panel's lines while a game runs, a notice without one, and its switch
 // shows and hides the panel over the board like the header's score tap.
 #include "../GameSceneTestSupport.h"
+#include "../../../debug/DebugMenuTestSupport.h"
 
-#include "Plinth/Modules/DebugMenuConfig/DebugMenuRemoteConfig.h"
 #include "debug/DebugColorHelper.h"
 #include "debug/DebugMenuControls.h"
-#include "debug/DebugMenuPageRegistry.h"
 #include "debug/DebugMenuSystem.h"
 #include "game/presentation/Adapters/DebugMenu.h"
 #include "game/presentation/Adapters/GameDebugPanelPage.h"
@@ -27,33 +26,17 @@ class GameDebugPanelPageTest : public ::testing::Test {
 protected:
     GameDebugPanelPageTest()
         : _scene([](Engine::EngineContextDef& def) { def.Application.IsDebugBuild = true; }, true) {
-        Plinth::Debugging::DebugMenuPageRegistry::ResetForTesting();
-        Plinth::Modules::DebugMenuConfig::DebugMenuRemoteConfig::Instance().ResetForTesting();
         BlockPuzzle::RegisterGameDebugPages();
-        Menu().ResetForTesting();
         Menu().Create();
         _scene.Step();
-    }
-    ~GameDebugPanelPageTest() override {
-        Menu().ResetForTesting();
-        Plinth::Debugging::DebugMenuPageRegistry::ResetForTesting();
     }
 
     static DebugMenuSystem& Menu() { return DebugMenuSystem::Instance(); }
 
-    GameDebugPanelPage* Show() {
-        auto* page = Menu().CreatePage<GameDebugPanelPage>();
-        Menu().OpenMenu();
-        for (int i = 0; i < static_cast<int>(Menu().GetPages().size()); ++i) {
-            if (Menu().GetPage(i) == page) {
-                Menu().OnTabSelected(i);
-            }
-        }
-        _scene.Step(2);
-        return page;
-    }
+    GameDebugPanelPage* Show() { return DebugMenuTest::ShowOnTab(Menu().CreatePage<GameDebugPanelPage>(), [this] { _scene.Step(2); }); }
 
     PresentationTest::GameSceneFixture _scene;
+    DebugMenuTest::ScopedMenuReset _menuReset;
 };
 
 TEST_F(GameDebugPanelPageTest, ThePageShowsTheGeneratorsLastDecisionInThePanelsLines) {
