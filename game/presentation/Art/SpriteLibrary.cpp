@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
@@ -242,10 +243,35 @@ Library& GetLibrary() {
     return library;
 }
 
+// FNV-1a over the pixels: tells paintings apart before they are compared whole.
+std::uint64_t PixelDigest(const Engine::TextureData& texture) {
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const std::uint32_t pixel : texture.Pixels) {
+        digest = (digest ^ pixel) * 1099511628211ull;
+    }
+    return digest;
+}
+
+// Paintings that came out the same (an icon shared by both skins, two buttons of one
+// colour) keep one texture: the pixels are held once, and the device converts them once.
+void ShareEqualTextures(std::vector<std::shared_ptr<const Engine::TextureData>>& textures,
+                        const std::vector<std::uint64_t>& digests) {
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        for (std::size_t earlier = 0; textures[i] && earlier < i; ++earlier) {
+            const auto& other = textures[earlier];
+            if (other && other != textures[i] && digests[earlier] == digests[i] && other->Width == textures[i]->Width &&
+                other->Height == textures[i]->Height && other->Pixels == textures[i]->Pixels) {
+                textures[i] = other;
+            }
+        }
+    }
+}
+
 void PaintAll(Library& library) {
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Job> jobs = MakeJobs();
     std::vector<std::shared_ptr<const Engine::TextureData>> textures(jobs.size());
+    std::vector<std::uint64_t> digests(jobs.size());
     std::vector<std::string> failures(jobs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
@@ -253,6 +279,7 @@ void PaintAll(Library& library) {
             // A picture that cannot be painted is left out (logged by the reader), not fatal.
             try {
                 textures[i] = jobs[i].Paint().ToTexture();
+                digests[i] = PixelDigest(*textures[i]);
             } catch (const std::exception& exception) {
                 failures[i] = exception.what();
             }
@@ -273,6 +300,7 @@ void PaintAll(Library& library) {
     for (std::thread& thread : threads) {
         thread.join();
     }
+    ShareEqualTextures(textures, digests);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!textures[i]) {
             library.Failures.push_back("SpriteLibrary: could not paint \"" + jobs[i].Sprites.front().first +

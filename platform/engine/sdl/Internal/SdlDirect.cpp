@@ -119,6 +119,69 @@ __attribute__((target_clones("avx2", "default"))) void BlendRow(const std::uint3
 
 } // namespace
 
+namespace {
+
+// A window's frame in another format is blended by SDL's own blitter, which works pixel by
+// pixel: a strip of the colour blitted down the area gives what the whole picture would.
+bool FillBySdl(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t argb) {
+    constexpr int StripRows = 16;
+    if (area.w <= 0 || area.h <= 0) {
+        return true;
+    }
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, area.w, std::min(area.h, StripRows), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (strip == nullptr) {
+        return false;
+    }
+    for (int y = 0; y < strip->h; ++y) {
+        std::uint32_t* row = Row(strip, y);
+        std::fill(row, row + strip->w, argb);
+    }
+    SDL_SetSurfaceBlendMode(strip, (argb >> 24) == 0xFFu ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    bool drawn = true;
+    for (int y = 0; y < area.h && drawn; y += strip->h) {
+        SDL_Rect from{0, 0, area.w, std::min(strip->h, area.h - y)};
+        SDL_Rect at{area.x, area.y + y, from.w, from.h};
+        drawn = SDL_BlitSurface(strip, &from, surface, &at) == 0;
+    }
+    SDL_FreeSurface(strip);
+    return drawn;
+}
+
+} // namespace
+
+bool FillAsBlit(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t argb) {
+    if (surface == nullptr) {
+        return false;
+    }
+    if (!Plain(surface)) {
+        return FillBySdl(surface, area, argb);
+    }
+    const std::uint32_t a = argb >> 24;
+    SDL_Rect clipped;
+    if (a == 0 || !SDL_IntersectRect(&area, &surface->clip_rect, &clipped)) {
+        return true;
+    }
+    if (a == 0xFFu) {
+        for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+            std::uint32_t* row = Row(surface, y) + clipped.x;
+            std::fill(row, row + clipped.w, argb);
+        }
+        return true;
+    }
+    // The same rows Blit blends, from a short run of the colour instead of a whole picture.
+    constexpr int Run = 64;
+    std::uint32_t run[Run];
+    std::fill(run, run + Run, argb);
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        std::uint32_t* row = Row(surface, y) + clipped.x;
+        for (int x = 0; x < clipped.w; x += Run) {
+            BlendRow(run, row + x, std::min(Run, clipped.w - x));
+        }
+    }
+    return true;
+}
+
 int Blit(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect* at) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 r = 0;

@@ -18,6 +18,13 @@ namespace Engine::SdlDetail {
 /// surface that is not ARGB8888 or cannot be locked.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba);
 
+/// What Blit gives for a picture of the one colour `argb` (0xAARRGGBB) over `area` (not run-
+/// length encoded; copied when opaque, blended otherwise), with no such picture in memory:
+/// filled, or blended by Blit's rows, within the surface's clip rectangle. A surface that
+/// is not ARGB8888 gets SDL's blit of a strip of the colour, row after row. False when
+/// nothing could be drawn.
+bool FillAsBlit(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t argb);
+
 /// SDL_BlitSurface's result (clipped the same way, `at` updated the same way), with a
 /// source without modulation, both surfaces ARGB8888, drawn row by row: copied when it
 /// blends with nothing (SDL_BLENDMODE_NONE), blended four pixels at a time when it blends

@@ -221,13 +221,34 @@ SDL_Surface* SdlTextures::GetTintedSurface(const std::shared_ptr<const TextureDa
     return oldest->Surface;
 }
 
+bool SdlTextures::IsUniform(const TextureData& texture, const SDL_Rect& source, std::uint32_t& rgba) {
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > texture.Width ||
+        source.y + source.h > texture.Height) {
+        return false;
+    }
+    // SDL scales a region from its own pixels alone: one colour stays that colour.
+    const std::uint32_t* pixels = texture.Pixels.data();
+    const auto width = static_cast<std::size_t>(texture.Width);
+    const std::uint32_t first = pixels[static_cast<std::size_t>(source.y) * width + static_cast<std::size_t>(source.x)];
+    for (int y = source.y; y < source.y + source.h; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(source.x);
+        if (std::any_of(row, row + source.w, [first](std::uint32_t p) { return p != first; })) {
+            return false;
+        }
+    }
+    rgba = first;
+    return true;
+}
+
 bool SdlTextures::IsClear(const std::shared_ptr<const TextureData>& texture) {
     const Entry* entry = Find(texture);
     return entry != nullptr && entry->Clear;
 }
 
 SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                           int width, int height, std::uint32_t tint) {
+                                           int width, int height, std::uint32_t tint, bool& uniform,
+                                           std::uint32_t& argb) {
+    uniform = false;
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
         return nullptr;
     }
@@ -241,15 +262,21 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
         if (t.LastUse != 0 && t.Width == width && t.Height == height && t.Tint == tint && t.Source.x == source.x &&
             t.Source.y == source.y && t.Source.w == source.w && t.Source.h == source.h) {
             t.LastUse = _uses;
-            if (t.Surface == nullptr) {
-                t.Surface = MakeScaledSurface(*texture, source, width, height, tint);
+            if (t.Surface == nullptr && !t.Uniform) {
+                std::uint32_t rgba = 0;
+                if (IsUniform(*texture, source, rgba)) {
+                    t.Uniform = true;
+                    ConvertRow(&rgba, &t.Color, 1, tint);
+                } else {
+                    t.Surface = MakeScaledSurface(*texture, source, width, height, tint);
+                }
                 if (t.Surface != nullptr && t.IsBig()) {
                     ++_bigHeld;
                 }
                 // The renderer's upload drew the picture at this size until now; kept only
                 // while something else in the frame still draws with it.
                 const TextureUse use = tint != 0xFFFFFFFFu ? TextureUse::Tinted : TextureUse::Stretched;
-                if (t.Surface != nullptr && entry->UsedIn[static_cast<std::size_t>(use)] != _drawnFrames) {
+                if ((t.Surface != nullptr || t.Uniform) && entry->UsedIn[static_cast<std::size_t>(use)] != _drawnFrames) {
                     FreeUpload(*entry, use);
                 }
             }
@@ -257,6 +284,8 @@ SDL_Surface* SdlTextures::GetScaledSurface(const std::shared_ptr<const TextureDa
                 ++_bigDrawn;
             }
             t.DrawnIn = _drawnFrames;
+            uniform = t.Uniform;
+            argb = t.Color;
             return t.Surface;
         }
         if (t.LastUse < oldest->LastUse) {
@@ -445,10 +474,18 @@ void DrawQuads(SDL_Renderer* renderer, SdlTextures& textures, const DrawList& fr
         if (target != nullptr && !turned && !ownSize) {
             const int w = static_cast<int>(std::lround(q.Width));
             const int h = static_cast<int>(std::lround(q.Height));
-            if (SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h, tint)) {
+            bool uniform = false;
+            std::uint32_t argb = 0;
+            SDL_Surface* scaled = textures.GetScaledSurface(*q.Texture, src, w, h, tint, uniform, argb);
+            SDL_Rect dst{static_cast<int>(std::lround(q.X)), static_cast<int>(std::lround(q.Y)), w, h};
+            if (scaled != nullptr || uniform) {
                 direct();
-                SDL_Rect dst{static_cast<int>(std::lround(q.X)), static_cast<int>(std::lround(q.Y)), w, h};
+            }
+            if (scaled != nullptr) {
                 Blit(scaled, nullptr, target, &dst);
+                continue;
+            }
+            if (uniform && FillAsBlit(target, dst, argb)) {
                 continue;
             }
         }

@@ -17,9 +17,11 @@
 // are panels and backgrounds with little to skip): the nine parts of a sliced panel or
 // button, pressed or not, cost plain copies;
 // the upload that drew only the first frame at that size is given up once the copy
-// exists. A one-pixel picture stretched over an area is filled as a plain colour
-// (SdlFill), and a quad of alpha 0 or of a fully transparent picture is skipped. Copies
-// are made from the picture's pixels as they come, with no converted picture kept beside.
+// exists; a region of one colour (a dim, a panel's flat middle) needs no copy at all and is
+// filled with the copy's pixels. A one-pixel picture stretched over whole pixels is filled
+// as a plain colour (SdlFill), and a quad of alpha 0 or of a fully transparent picture is
+// skipped. Copies are made from the picture's pixels as they come, with no converted
+// picture kept beside.
 #include "platform/engine/DrawList.h"
 #include "platform/engine/sdl/SdlDevice.h"
 
@@ -55,9 +57,12 @@ public:
     /// A copy of `source` (a region of `texture`) scaled once to `width` x `height` and
     /// multiplied by `tint` (0xRRGGBBAA), for pictures drawn at a steady size other than
     /// their own. Null on the first request of a size and tint (a size seen once, as in a
-    /// zoom or a fade, is not worth a copy) or when it cannot be made.
+    /// zoom or a fade, is not worth a copy) or when it cannot be made. A region of one
+    /// colour gets no copy (a dim behind a popup would otherwise hold one of the screen's
+    /// size): null too, with `uniform` set and `argb` the copy's colour (0xAARRGGBB), to be
+    /// filled with FillAsBlit.
     SDL_Surface* GetScaledSurface(const std::shared_ptr<const TextureData>& texture, const SDL_Rect& source,
-                                  int width, int height, std::uint32_t tint);
+                                  int width, int height, std::uint32_t tint, bool& uniform, std::uint32_t& argb);
     /// True when every pixel of `texture` is fully transparent (it draws nothing).
     bool IsClear(const std::shared_ptr<const TextureData>& texture);
     /// True (once) when a picture was drawn since the last call with its stand-in, the
@@ -107,6 +112,8 @@ private:
         SDL_Surface* Surface = nullptr; ///< null until the size was asked for twice
         std::uint64_t LastUse = 0;
         std::uint64_t DrawnIn = 0; ///< the drawn frame that last drew it
+        bool Uniform = false;      ///< one colour, `Color`: filled, never copied
+        std::uint32_t Color = 0;   ///< 0xAARRGGBB, tinted
         bool IsBig() const { return static_cast<std::int64_t>(Width) * Height >= BigCopyPixels; }
     };
     // A copy of this many pixels or more (half a megabyte) is large.
@@ -125,6 +132,7 @@ private:
     };
     Entry* Find(const std::shared_ptr<const TextureData>& texture);
     SDL_Surface* MakeSurface(const TextureData& texture, Entry& entry, std::uint32_t tint);
+    static bool IsUniform(const TextureData& texture, const SDL_Rect& source, std::uint32_t& rgba);
     SDL_Surface* MakeScaledSurface(const TextureData& texture, const SDL_Rect& source, int width, int height,
                                    std::uint32_t tint);
     SDL_Texture* Upload(SDL_Renderer* renderer, const TextureData& texture, Entry& entry, TextureUse use);

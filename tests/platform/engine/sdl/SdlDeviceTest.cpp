@@ -54,6 +54,17 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
     return true;
 }
 
+// `rgba` all over but for its top-left pixel: a picture with detail, which the device copies
+// when it is scaled (one of a single colour is filled instead).
+Sprite DetailedSprite(std::uint32_t rgba, int width, int height) {
+    Sprite solid = SolidSprite(rgba, width, height);
+    auto texture = std::make_shared<TextureData>(*solid->Texture);
+    texture->Pixels[0] = ~rgba | 0xFFu;
+    auto asset = std::make_shared<SpriteAsset>(*solid);
+    asset->Texture = std::move(texture);
+    return asset;
+}
+
 void ConfigureOffscreen(EngineContextDef& def, int width = 270, int height = 480) {
     def.DeviceName = "sdl";
     def.DeviceSettings.Offscreen = true;
@@ -199,9 +210,9 @@ TEST_F(SdlDeviceTest, ATextureIsUploadedOnceAndFreedWhenItsLastSpriteIsGone) {
 }
 
 TEST_F(SdlDeviceTest, APictureNotDrawnForLongIsFreedAndMadeAgainWhenItReturns) {
-    Sprite kept = SolidSprite(Green, 10, 10); // still owned: a skin no longer shown
+    Sprite kept = DetailedSprite(Green, 10, 10); // still owned: a skin no longer shown
     SpriteRenderer* hidden = AddSprite("hidden", kept, {-1.0f, 0.0f, 0.0f});
-    SpriteRenderer* moving = AddSprite("moving", SolidSprite(Red, 10, 10), {1.0f, 0.0f, 0.0f});
+    SpriteRenderer* moving = AddSprite("moving", DetailedSprite(Red, 10, 10), {1.0f, 0.0f, 0.0f});
     _engine.Step();
     EXPECT_EQ(Device().GetTextureCount(), 2u);
     hidden->GetGameObject()->SetActive(false);
@@ -222,7 +233,7 @@ TEST_F(SdlDeviceTest, APictureNotDrawnForLongIsFreedAndMadeAgainWhenItReturns) {
 // only while it runs.
 TEST_F(SdlDeviceTest, APictureAtASteadyScaleKeepsItsScaledCopyAndNoUpload) {
     constexpr std::uint32_t Teal = 0x336699CCu; // every channel different, translucent
-    SpriteRenderer* sprite = AddSprite("scaled", SolidSprite(Teal, 96, 96), {0.0f, 0.0f, 0.0f}); // 46 pixels wide
+    SpriteRenderer* sprite = AddSprite("scaled", DetailedSprite(Teal, 96, 96), {0.0f, 0.0f, 0.0f}); // 46 pixels wide
     const std::uint32_t first = PixelAt(*Frame(), 135, 240);
     EXPECT_EQ(Device().GetUploadCount(), 1u) << "a size seen once is drawn by the renderer";
     Device().Invalidate();
@@ -238,7 +249,7 @@ TEST_F(SdlDeviceTest, APictureAtASteadyScaleKeepsItsScaledCopyAndNoUpload) {
         EXPECT_EQ(Device().GetUploadCount(), 1u) << "zoom frame " << i;
     }
     sprite->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f}); // back to the size it has a copy of
-    SpriteRenderer* moving = AddSprite("moving", SolidSprite(Red, 10, 10), {1.0f, 1.0f, 0.0f});
+    SpriteRenderer* moving = AddSprite("moving", DetailedSprite(Red, 10, 10), {1.0f, 1.0f, 0.0f});
     for (std::uint64_t i = 0; i <= SdlDevice::UnusedPictureFrames + 1; ++i) {
         moving->GetTransform()->SetPosition({1.0f, (i % 2 == 0) ? 1.5f : 1.0f, 0.0f});
         _engine.Step();
@@ -248,12 +259,34 @@ TEST_F(SdlDeviceTest, APictureAtASteadyScaleKeepsItsScaledCopyAndNoUpload) {
     EXPECT_EQ(PixelAt(*Frame(), 135, 240), copied);
 }
 
+// The same picture in one colour: drawn by the renderer on its first frame at that size,
+// then filled with the pixels its copy would have, holding neither a copy nor an upload.
+TEST_F(SdlDeviceTest, APictureOfOneColourAtASteadyScaleIsFilledAndHoldsNoCopy) {
+    constexpr std::uint32_t Teal = 0x336699CCu;
+    AddSprite("copied", DetailedSprite(Teal, 96, 96), {-1.0f, 0.0f, 0.0f});
+    AddSprite("filled", SolidSprite(Teal, 96, 96), {1.0f, 0.0f, 0.0f});
+    const auto first = Frame();
+    EXPECT_EQ(Device().GetUploadCount(), 2u) << "a size seen once is drawn by the renderer";
+    Device().Invalidate();
+    const auto steady = Frame();
+    EXPECT_EQ(Device().GetUploadCount(), 0u);
+    EXPECT_EQ(Device().GetTextureCount(), 1u) << "only the picture with detail holds a copy";
+    for (int dy = -20; dy <= 20; dy += 5) {
+        for (int dx = -20; dx <= 20; dx += 5) {
+            EXPECT_EQ(PixelAt(*steady, 135 + 48 + dx, 240 + dy), PixelAt(*steady, 135 - 48 + dx, 240 + dy))
+                << "at " << dx << ", " << dy;
+            EXPECT_TRUE(Near(PixelAt(*steady, 135 + 48 + dx, 240 + dy), PixelAt(*first, 135 + 48 + dx, 240 + dy), 2));
+        }
+    }
+    EXPECT_EQ(PixelAt(*steady, 135 + 48 + 24, 240), Navy) << "nothing outside it";
+}
+
 // A large scaled copy (a full-screen picture) goes with the first drawn frame that does not
 // draw it, so one screen's picture and the next one's are never held at once; a large copy
 // still drawn stays, and a picture that comes back is copied again.
 TEST_F(SdlDeviceTest, ALargeScaledCopyGoesWithTheFirstFrameThatDoesNotDrawIt) {
-    SpriteRenderer* leaving = AddSprite("leaving", SolidSprite(Red, 96, 96), {-3.0f, 0.0f, 0.0f});
-    SpriteRenderer* staying = AddSprite("staying", SolidSprite(Green, 96, 96), {3.0f, 0.0f, 0.0f});
+    SpriteRenderer* leaving = AddSprite("leaving", DetailedSprite(Red, 96, 96), {-3.0f, 0.0f, 0.0f});
+    SpriteRenderer* staying = AddSprite("staying", DetailedSprite(Green, 96, 96), {3.0f, 0.0f, 0.0f});
     for (SpriteRenderer* sprite : {leaving, staying}) {
         sprite->GetTransform()->SetLocalScale({8.0f, 8.0f, 1.0f}); // 368 pixels across: large
     }

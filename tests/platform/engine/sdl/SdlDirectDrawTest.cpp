@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -312,4 +313,82 @@ TEST(SdlDirectBlitTest, ABlendedCopyIsSdlsRunLengthBlendToTheBitAndCutTheSameWay
     }
     SDL_FreeSurface(picture);
     SDL_FreeSurface(encoded);
+}
+
+namespace {
+
+// SDL's colour and alpha modulation of one 0xRRGGBBAA pixel, as 0xAARRGGBB.
+std::uint32_t Tinted(std::uint32_t rgba, std::uint32_t tint) {
+    std::uint32_t channels[4];
+    for (int i = 0; i < 4; ++i) {
+        const int shift = 24 - 8 * i;
+        channels[i] = ((rgba >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 255u;
+    }
+    return (channels[3] << 24) | (channels[0] << 16) | (channels[1] << 8) | channels[2];
+}
+
+} // namespace
+
+// A region of one colour drawn at another size is filled, with no scaled copy in memory:
+// the pixels are those of the copy the device would otherwise make (scaled by SDL from the
+// region alone, tinted, then blitted), whatever the frame's format, its alpha, its place
+// over the frame's edges or clip rectangle.
+TEST(SdlDirectBlitTest, AOneColourRegionFilledIsItsScaledCopyBlittedToTheBit) {
+    struct Case {
+        const char* Name;
+        std::uint32_t Color; ///< the region's, 0xRRGGBBAA
+        std::uint32_t Tint;  ///< 0xRRGGBBAA
+        SDL_Rect At;
+        SDL_Rect Clip;
+    };
+    const Case cases[] = {
+        {"opaque", 0x8A5A3CFFu, 0xFFFFFFFFu, {3, 4, 41, 27}, {0, 0, 64, 48}},
+        {"a dim, tinted", 0xFFFFFFFFu, 0x00000038u, {-5, -3, 80, 60}, {0, 0, 64, 48}},
+        {"translucent, tinted", 0x40C0E080u, 0x2978CCFFu, {30, 20, 57, 31}, {0, 0, 64, 48}},
+        {"faded to nothing", 0xFFFFFFFFu, 0xFFFFFF00u, {0, 0, 64, 48}, {0, 0, 64, 48}},
+        {"cut by a clip rectangle", 0x20A040C0u, 0xFFFFFFFFu, {2, 2, 50, 40}, {10, 6, 21, 17}},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (format == SDL_PIXELFORMAT_RGB888 ? ", window format" : ""));
+            // 12 × 12 of changing colours around a 4 × 4 middle of the case's colour.
+            std::vector<std::uint32_t> texture(144);
+            std::uint32_t seed = 3u;
+            for (int i = 0; i < 144; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool middle = i / 12 >= 4 && i / 12 < 8 && i % 12 >= 4 && i % 12 < 8;
+                texture[static_cast<std::size_t>(i)] = middle ? c.Color : (seed | 0x3Fu);
+            }
+            // The copy, made as the device makes it.
+            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(texture.data(), 12, 12, 32, 48,
+                                                                      SDL_PIXELFORMAT_RGBA8888);
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, c.At.w, c.At.h, 32, SDL_PIXELFORMAT_RGBA8888);
+            SDL_Rect middle{4, 4, 4, 4};
+            ASSERT_EQ(SDL_SoftStretchLinear(picture, &middle, scaled, nullptr), 0);
+            SDL_Surface* copy = Surface(c.At.w, c.At.h);
+            bool opaque = true;
+            for (int i = 0; i < c.At.w * c.At.h; ++i) {
+                const std::uint32_t pixel = Tinted(static_cast<std::uint32_t*>(scaled->pixels)[i], c.Tint);
+                static_cast<std::uint32_t*>(copy->pixels)[i] = pixel;
+                opaque = opaque && (pixel >> 24) == 0xFFu;
+            }
+            SDL_SetSurfaceBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+            SDL_Surface* copied = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format);
+            SDL_Surface* filled = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format);
+            SDL_Surface* under = Surface(64, 48);
+            FillPattern(under, 11u, true);
+            SDL_BlitSurface(under, nullptr, copied, nullptr);
+            SDL_BlitSurface(under, nullptr, filled, nullptr);
+            SDL_SetClipRect(copied, &c.Clip);
+            SDL_SetClipRect(filled, &c.Clip);
+            SDL_Rect at = c.At;
+            ASSERT_EQ(SdlDetail::Blit(copy, nullptr, copied, &at), 0);
+            ASSERT_TRUE(SdlDetail::FillAsBlit(filled, c.At, Tinted(c.Color, c.Tint)));
+            EXPECT_EQ(std::memcmp(copied->pixels, filled->pixels, static_cast<std::size_t>(copied->pitch) * 48), 0);
+            for (SDL_Surface* s : {picture, scaled, copy, copied, filled, under}) {
+                SDL_FreeSurface(s);
+            }
+        }
+    }
 }
