@@ -3,8 +3,7 @@
 // state, switches to the footer view and shows the banner from there, and turns the timer
 // overlay on to see the units' timers over the game. With BP_DEBUGMENU_PNG set to a
 // folder, the frames are written there to look at.
-#include "app/AppLaunchSupport.h"
-#include "../debug/DebugMenuTestSupport.h"
+#include "DebugMenuRunSupport.h"
 
 #include "Plinth/ModuleStatus.h"
 #include "Plinth/Modules/Advertisement/Ads.h"
@@ -16,7 +15,6 @@
 #include "debug/Pages/Ads/AdsDebugPage.h"
 #include "debug/Pages/Ads/GeneralAdsDebugPageData.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/sdl/SdlDevice.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -25,8 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,13 +44,6 @@ bool RunUntil(App::StartedGame& game, const std::function<bool()>& done, int max
         game.GetContext().RunFrames(1);
     }
     return done();
-}
-
-void Save(App::StartedGame& game, const char* name) {
-    if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
-        static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice())
-            .SaveScreenshot(std::filesystem::path(folder) / (std::string("debugmenu-ads-") + name + ".png"));
-    }
 }
 
 TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimersOn) {
@@ -80,7 +69,7 @@ TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimers
     auto* page = dynamic_cast<Ads::DebugPages::AdsDebugPage*>(menu.GetSelectedPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(menu.Title.Get()->GetText(), "Ads");
-    Save(game, "general");
+    AppTest::SaveMenuFrame(game, "debugmenu-ads-general");
 
     // The general view's mediation text names the stand-in's library and SDK.
     bool namesTheMediation = false;
@@ -97,7 +86,7 @@ TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimers
     DebugMenuTest::Find<ButtonControl>(*page, "Show Footer")->Button.Get()->OnClick.Raise();
     ASSERT_TRUE(RunUntil(game, [] { return MediationStandIn::IsBannerShown(Mediation::AdFormat::Footer); }, 300));
     game.GetContext().RunFrames(2);
-    Save(game, "footer");
+    AppTest::SaveMenuFrame(game, "debugmenu-ads-footer");
     EXPECT_NE(DebugMenuTest::Find<TextControl>(*page, "Current Ad Unit Ids")->ValueText.Get()->GetText().find("<b>ID of Footer</b> "),
               std::string::npos);
 
@@ -111,7 +100,7 @@ TEST(AdsDebugPageRunTest, ATesterReadsTheAdsStateShowsTheFooterAndTurnsTheTimers
     const std::string timers = overlay->GetText()->GetText();
     EXPECT_NE(timers.find("<b>AdmobFooter</b>"), std::string::npos) << timers;
     EXPECT_NE(timers.find("<b>AdmobInterstitial</b>"), std::string::npos) << timers;
-    Save(game, "timers");
+    AppTest::SaveMenuFrame(game, "debugmenu-ads-timers");
     MediationStandIn::WaitIdle();
     AppTest::WaitForWorkers();
 }

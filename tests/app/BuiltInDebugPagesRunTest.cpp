@@ -2,7 +2,7 @@
 // launch does, the menu opens from the settings screen's hidden way in, and each of the
 // framework's own pages shows the live state of the run's modules. With BP_DEBUGMENU_PNG set
 // to a folder, each page's frame is written there to look at.
-#include "app/AppLaunchSupport.h"
+#include "DebugMenuRunSupport.h"
 
 #include "Plinth/PlinthInitializer.h"
 #include "debug/DebugMenuControls.h"
@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -67,7 +65,6 @@ TEST_P(BuiltInDebugPagesRunTest, EveryFrameworkPageShowsTheRunsLiveState) {
     game.GetContext().RunFrames(2);
     ASSERT_TRUE(menu.IsOpened()) << "the first tap opens it on a debug device";
 
-    const char* folder = std::getenv("BP_DEBUGMENU_PNG");
     std::map<std::string, std::string> shown;
     for (int index = 0; index < static_cast<int>(menu.GetPages().size()); ++index) {
         Plinth::Debugging::DebugMenuPage* page = menu.GetPage(index);
@@ -75,11 +72,7 @@ TEST_P(BuiltInDebugPagesRunTest, EveryFrameworkPageShowsTheRunsLiveState) {
         menu.OnTabSelected(index);
         game.GetContext().RunFrames(3);
         shown[title] = PageText(page);
-        if (folder != nullptr) {
-            auto& device = static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice());
-            device.SaveScreenshot(std::filesystem::path(folder) /
-                                  ("page-" + std::string(GetParam().Name) + "-" + page->GetPageTypeName() + ".png"));
-        }
+        AppTest::SaveMenuFrame(game, "page-" + std::string(GetParam().Name) + "-" + page->GetPageTypeName());
         if (title == "Info") {
             for (Control* control : page->GetControls()) {
                 if (auto* lamp = dynamic_cast<StateControl*>(control)) {

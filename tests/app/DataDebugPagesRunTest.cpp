@@ -2,8 +2,7 @@
 // and goes through the remote configuration, crash-report, installation, analytics, custom
 // event and paid events pages from the tab strip: each shows its title and its live rows.
 // With BP_DEBUGMENU_PNG set to a folder, each page's frame is written there to look at.
-#include "AppLaunchSupport.h"
-#include "../debug/DebugMenuTestSupport.h"
+#include "DebugMenuRunSupport.h"
 
 #include "Plinth/PlinthInitializer.h"
 #include "debug/DebugMenuControls.h"
@@ -19,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -40,27 +37,12 @@ protected:
         }
     }
 
-    void SelectTab(App::StartedGame& game, const std::string& title) {
-        DebugMenuSystem& menu = DebugMenuSystem::Instance();
-        Tap(game, menu.TabsButton.Get()->GetGameObject());
-        if (Plinth::Debugging::DebugMenuTab* tab = DebugMenuTest::FindTab(title)) {
-            Tap(game, tab->GetGameObject());
-        }
-        game.GetContext().RunFrames(3);
-        ASSERT_EQ(menu.Title.Get()->GetText(), title);
-    }
     static Plinth::Debugging::ButtonControl* FindButton(const Plinth::Debugging::DebugMenuPage& page,
                                                         const std::string& label) {
         if (auto* button = DebugMenuTest::Find<Plinth::Debugging::ButtonControl>(page, label)) {
             return button;
         }
         throw std::logic_error("no button " + label);
-    }
-    static void Save(App::StartedGame& game, const std::string& name) {
-        if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
-            static_cast<Engine::SdlDevice&>(game.GetContext().GetDevice())
-                .SaveScreenshot(std::filesystem::path(folder) / ("debugmenu-" + name + ".png"));
-        }
     }
 
     BpTest::TempFolder _folder{"bp-data-pages"};
@@ -98,10 +80,10 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
         EXPECT_GE(page->GetControls().size(), 3U);
         std::string name = title;
         std::replace(name.begin(), name.end(), ' ', '-');
-        Save(game, name);
+        AppTest::SaveMenuFrame(game, "debugmenu-" + name);
     }
     // The remote values of this launch are listed under their keys; a key's button opens its value.
-    SelectTab(game, "Remote Config");
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Remote Config"));
     Plinth::Debugging::DebugMenuPage* remote = menu.GetSelectedPage();
     ASSERT_GT(remote->GetControls().size(), 5U);
     Plinth::Debugging::Control* firstKey = remote->GetControls()[2];
@@ -110,19 +92,19 @@ TEST_F(DataDebugPagesRunTest, ATesterGoesThroughTheDataPagesFromTheTabStrip) {
     Tap(game, firstKey->GetGameObject());
     game.GetContext().RunFrames(2);
     EXPECT_TRUE(firstValue->GetGameObject()->IsActiveSelf());
-    Save(game, "Remote-Config-open");
+    AppTest::SaveMenuFrame(game, "debugmenu-Remote-Config-open");
 
     // The analytics test over the launch's own pipeline runs to its end.
-    SelectTab(game, "Analytics");
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Analytics"));
     Plinth::Debugging::DebugMenuPage* analytics = menu.GetSelectedPage();
     Tap(game, FindButton(*analytics, "Test Common Events")->GetGameObject());
     ASSERT_TRUE(AppTest::RunUntil(game, [&] {
         return DebugMenuTest::ValueOf(analytics->GetControls()[1]).rfind("Done", 0) == 0;
     }, 300));
-    Save(game, "Analytics-done");
+    AppTest::SaveMenuFrame(game, "debugmenu-Analytics-done");
 
     // An error raised out of a crash button is recorded and the game goes on.
-    SelectTab(game, "Crashlytics");
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Crashlytics"));
     ::Firebase::Crashlytics::Clear();
     Tap(game, FindButton(*menu.GetSelectedPage(), "Throw New Exception")->GetGameObject());
     bool recorded = false;

@@ -2,8 +2,7 @@
 // exists from the load; a tap on the settings screen's version text opens it over the game
 // on its Main page, with the game's debug panel among its tabs, and the tab strip goes to
 // that page. With BP_DEBUGMENU_PNG set to a folder, the frames are also written there.
-#include "app/AppLaunchSupport.h"
-#include "../debug/DebugMenuTestSupport.h"
+#include "DebugMenuRunSupport.h"
 
 #include "debug/DebugMenuPage.h"
 #include "debug/DebugMenuSystem.h"
@@ -20,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -32,12 +29,6 @@ protected:
     void TearDown() override { AppTest::WaitForWorkers(); }
 
     static void Tap(App::StartedGame& game, Engine::GameObject* object) { AppTest::Tap(game, object); }
-
-    static void Save(App::StartedGame& game, const std::string& name) {
-        if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
-            game.GetContext().GetDevice().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
 
     BpTest::TempFolder _folder{"bp-debugmenu-run"};
 };
@@ -57,33 +48,20 @@ TEST_P(DebugMenuRunTest, TheVersionTextOpensTheMenuAndItsTabsReachTheGamesPage) 
     EXPECT_TRUE(menu.IsCreated()) << "made at load on a debug device";
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
-    ASSERT_TRUE(AppTest::RunUntil(game, [&] {
-        canvas = BlockPuzzle::CanvasViewController::Instance();
-        return canvas != nullptr && canvas->GetHeaderView() != nullptr;
-    }, 900));
-    game.GetContext().RunFrames(120); // the start animation
-    auto* header = dynamic_cast<BlockPuzzle::HeaderView*>(canvas->GetHeaderView());
-    ASSERT_NE(header, nullptr);
-    Tap(game, header->SettingsButton.Get()->GetGameObject());
-    ASSERT_TRUE(AppTest::RunUntil(game, [&] { return canvas->GetSettingsView() != nullptr; }, 120));
-    game.GetContext().RunFrames(60); // the screen slides in
-    BlockPuzzle::SettingsView* settings = canvas->GetSettingsView();
-    Tap(game, settings->DebugMenuTapTarget.Get()->GetGameObject());
-    game.GetContext().RunFrames(3);
-    ASSERT_TRUE(menu.IsOpened()) << "a debug device's first tap opens the menu";
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenMenuThroughSettings(game, canvas));
     EXPECT_EQ(menu.Title.Get()->GetText(), "Main");
-    Save(game, std::string("debugmenu-app-main-") + (tablet ? "tablet" : "phone"));
+    AppTest::SaveMenuFrame(game, std::string("debugmenu-app-main-") + (tablet ? "tablet" : "phone"));
 
     Tap(game, menu.TabsButton.Get()->GetGameObject());
     ASSERT_TRUE(menu.TabsContent.Get()->IsActiveInHierarchy());
     Plinth::Debugging::DebugMenuTab* gameTab = DebugMenuTest::FindTab("Game Debug Panel");
     ASSERT_NE(gameTab, nullptr) << "the game's page is discovered";
-    Save(game, std::string("debugmenu-app-tabs-") + (tablet ? "tablet" : "phone"));
+    AppTest::SaveMenuFrame(game, std::string("debugmenu-app-tabs-") + (tablet ? "tablet" : "phone"));
     Tap(game, gameTab->GetGameObject());
     game.GetContext().RunFrames(3);
     EXPECT_EQ(menu.Title.Get()->GetText(), "Game Debug Panel");
     EXPECT_FALSE(menu.TabsContent.Get()->IsActiveSelf());
-    Save(game, std::string("debugmenu-app-game-") + (tablet ? "tablet" : "phone"));
+    AppTest::SaveMenuFrame(game, std::string("debugmenu-app-game-") + (tablet ? "tablet" : "phone"));
 
     Tap(game, menu.CloseButton.Get()->GetGameObject());
     EXPECT_FALSE(menu.IsOpened());

@@ -3,8 +3,7 @@
 // game's page closes the settings behind it and its buttons deal squares into the pool and
 // finish the round into the results; the cross-promotion page opens the mini store over the
 // game. Phone and tablet; with BP_DEBUGMENU_PNG set to a folder, the frames are written there.
-#include "app/AppLaunchSupport.h"
-#include "../debug/DebugMenuTestSupport.h"
+#include "DebugMenuRunSupport.h"
 
 #include "Plinth/Modules/CrossPromo/UiMiniStoreIconsPanel.h"
 #include "debug/DebugMenuControls.h"
@@ -24,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -36,23 +33,6 @@ protected:
     void TearDown() override { AppTest::WaitForWorkers(); }
 
     static void Tap(App::StartedGame& game, Engine::GameObject* object) { AppTest::Tap(game, object); }
-
-    static void Save(App::StartedGame& game, const std::string& name) {
-        if (const char* folder = std::getenv("BP_DEBUGMENU_PNG")) {
-            game.GetContext().GetDevice().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
-
-    /// Through the tab strip to the page titled `title`.
-    static void OpenTab(App::StartedGame& game, const std::string& title) {
-        DebugMenuSystem& menu = DebugMenuSystem::Instance();
-        Tap(game, menu.TabsButton.Get()->GetGameObject());
-        Plinth::Debugging::DebugMenuTab* found = DebugMenuTest::FindTab(title);
-        ASSERT_NE(found, nullptr) << title;
-        Tap(game, found->GetGameObject());
-        game.GetContext().RunFrames(3);
-        EXPECT_EQ(menu.Title.Get()->GetText(), title);
-    }
 
     static Engine::GameObject* ButtonOf(const std::string& label) {
         const Plinth::Debugging::DebugMenuPage& page = *DebugMenuSystem::Instance().GetSelectedPage();
@@ -78,22 +58,10 @@ TEST_P(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     DebugMenuSystem& menu = DebugMenuSystem::Instance();
 
     BlockPuzzle::CanvasViewController* canvas = nullptr;
-    ASSERT_TRUE(AppTest::RunUntil(game, [&] {
-        canvas = BlockPuzzle::CanvasViewController::Instance();
-        return canvas != nullptr && canvas->GetHeaderView() != nullptr;
-    }, 900));
-    game.GetContext().RunFrames(120);
-    auto* header = dynamic_cast<BlockPuzzle::HeaderView*>(canvas->GetHeaderView());
-    ASSERT_NE(header, nullptr);
-    Tap(game, header->SettingsButton.Get()->GetGameObject());
-    ASSERT_TRUE(AppTest::RunUntil(game, [&] { return canvas->GetSettingsView() != nullptr; }, 120));
-    game.GetContext().RunFrames(60);
-    Tap(game, canvas->GetSettingsView()->DebugMenuTapTarget.Get()->GetGameObject());
-    game.GetContext().RunFrames(3);
-    ASSERT_TRUE(menu.IsOpened());
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenMenuThroughSettings(game, canvas));
 
     BlockPuzzle::SettingsView* settings = canvas->GetSettingsView();
-    OpenTab(game, "Zaduzu Rovede");
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Zaduzu Rovede"));
     ASSERT_TRUE(AppTest::RunUntil(game, [&] { return !settings->GetGameObject()->IsActiveSelf(); }, 120))
         << "the settings close behind the menu";
     Engine::GameObject* squares = ButtonOf("Create Square Blocks");
@@ -107,13 +75,13 @@ TEST_P(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     }
     EXPECT_EQ(shapes, (std::vector<BlockPuzzle::Shape>{BlockPuzzle::Shape::DDD, BlockPuzzle::Shape::A,
                                                        BlockPuzzle::Shape::G}));
-    Save(game, "debugmenu-app-blockpuzzle-" + device);
+    AppTest::SaveMenuFrame(game, "debugmenu-app-blockpuzzle-" + device);
 
-    OpenTab(game, "Ai Logger");
-    Save(game, "debugmenu-app-ailogger-" + device);
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Ai Logger"));
+    AppTest::SaveMenuFrame(game, "debugmenu-app-ailogger-" + device);
 
-    OpenTab(game, "Cross Promo");
-    Save(game, "debugmenu-app-crosspromo-" + device);
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Cross Promo"));
+    AppTest::SaveMenuFrame(game, "debugmenu-app-crosspromo-" + device);
     Engine::GameObject* openStore = ButtonOf("Open Mini Store");
     ASSERT_NE(openStore, nullptr);
     Tap(game, openStore);
@@ -123,13 +91,13 @@ TEST_P(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     EXPECT_EQ(store->GetLocationName(), "CpDebugMenu");
     EXPECT_FALSE(menu.IsOpened()) << "the menu steps aside, so the store shows and takes the taps";
     game.GetContext().RunFrames(60);
-    Save(game, "debugmenu-app-ministore-" + device);
+    AppTest::SaveMenuFrame(game, "debugmenu-app-ministore-" + device);
     store->Close(true);
     game.GetContext().RunFrames(60);
 
     menu.OpenMenu();
     game.GetContext().RunFrames(2);
-    OpenTab(game, "Zaduzu Rovede");
+    ASSERT_NO_FATAL_FAILURE(AppTest::OpenTabThroughStrip(game, "Zaduzu Rovede"));
     Engine::GameObject* finish = ButtonOf("Finish Round");
     ASSERT_NE(finish, nullptr);
     Tap(game, finish);
@@ -137,7 +105,7 @@ TEST_P(GamePagesRunTest, ATesterDealsSquaresOpensTheMiniStoreAndFinishesTheRound
     ASSERT_TRUE(AppTest::RunUntil(game, [&] { return canvas->IsGameResultScreenActive(); }, 900))
         << "the game ends and the results come";
     game.GetContext().RunFrames(90);
-    Save(game, "debugmenu-app-finished-" + device);
+    AppTest::SaveMenuFrame(game, "debugmenu-app-finished-" + device);
     Engine::Application::NotifyQuitting();
 }
 

@@ -5,6 +5,7 @@
 #include "Plinth/Modules/CrossPromo/AsIsSortingProvider.h"
 #include "Plinth/Modules/CrossPromo/CrossPromo.h"
 #include "Plinth/Modules/CrossPromo/IResourceProvider.h"
+#include "support/CrossPromoFakes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,27 +13,12 @@
 namespace CrossPromoTest {
 namespace {
 
-class ListedGames final : public IResourceProvider {
-public:
-    explicit ListedGames(std::vector<GameEntry> games, bool throws = false) : _games(std::move(games)), _throws(throws) {}
-    std::vector<GameEntry> GetEntries() const override {
-        if (_throws) {
-            throw CrossPromoException("no games today");
-        }
-        return _games;
-    }
-
-private:
-    std::vector<GameEntry> _games;
-    bool _throws;
-};
-
 CrossPromo* Build(std::vector<GameEntry> games, bool throws = false) {
     if (CrossPromo::Instance() == nullptr) {
         CrossPromo::CreateInstance();
     }
     return CrossPromo::Builder()
-        .SetResourceProvider(std::make_shared<ListedGames>(std::move(games), throws))
+        .SetResourceProvider(std::make_shared<BpTest::ListedGames>(std::move(games), throws))
         .SetSortingProvider(std::make_shared<AsIsSortingProvider>())
         .Initialize();
 }

@@ -10,29 +10,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UiFactory.h"
+#include "support/CrossPromoFakes.h"
 
 namespace CrossPromoTest {
 namespace {
-
-class ListedGames final : public IResourceProvider {
-public:
-    explicit ListedGames(std::vector<GameEntry> games) : _games(std::move(games)) {}
-    std::vector<GameEntry> GetEntries() const override { return _games; }
-
-private:
-    std::vector<GameEntry> _games;
-};
-
-Engine::Sprite Picture() {
-    auto texture = std::make_shared<Engine::TextureData>();
-    texture->Width = 1;
-    texture->Height = 1;
-    texture->Pixels = {0xFFFFFFFFu};
-    auto asset = std::make_shared<Engine::SpriteAsset>();
-    asset->Texture = std::move(texture);
-    asset->Region = {0.0f, 0.0f, 1.0f, 1.0f};
-    return asset;
-}
 
 class FeaturedIconTest : public CrossPromoFixture {
 protected:
@@ -49,7 +30,7 @@ protected:
             CrossPromo::CreateInstance();
         }
         CrossPromo::Builder()
-            .SetResourceProvider(std::make_shared<ListedGames>(std::move(games)))
+            .SetResourceProvider(std::make_shared<BpTest::ListedGames>(std::move(games)))
             .SetSortingProvider(std::make_shared<AsIsSortingProvider>())
             .Initialize();
     }
@@ -69,8 +50,8 @@ protected:
 };
 
 TEST_F(FeaturedIconTest, EachShowingShowsTheNextGameWithOneImpression) {
-    const Engine::Sprite a = Picture();
-    const Engine::Sprite b = Picture();
+    const Engine::Sprite a = BpTest::OnePixelSprite();
+    const Engine::Sprite b = BpTest::OnePixelSprite();
     GameEntry first = Game("com.sister.one");
     first.Icon = a;
     GameEntry second = Game("com.sister.two");

@@ -7,6 +7,7 @@
 #include "Plinth/Modules/RemoteConfig/RemoteConfigSystemFake.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineTestContext.h"
+#include "support/CrossPromoFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@ namespace {
 using Plinth::Modules::CrossPromo::CrossPromoException;
 using Plinth::Modules::CrossPromo::RemoteConfigResourceProvider;
 using Plinth::Modules::RemoteConfig::RemoteConfigSystemFake;
-
-Engine::Sprite Picture() {
-    auto texture = std::make_shared<Engine::TextureData>();
-    texture->Width = 1;
-    texture->Height = 1;
-    texture->Pixels = {0xFFFFFFFFu};
-    auto asset = std::make_shared<Engine::SpriteAsset>();
-    asset->Texture = std::move(texture);
-    asset->Region = {0.0f, 0.0f, 1.0f, 1.0f};
-    return asset;
-}
 
 class RemoteConfigResourceProviderTest : public ::testing::Test {
 protected:
@@ -48,7 +38,7 @@ protected:
 };
 
 TEST_F(RemoteConfigResourceProviderTest, TheEntriesComeInTheirOrderWithTheIconsOfTheFolder) {
-    const Engine::Sprite gem = Picture();
+    const Engine::Sprite gem = BpTest::OnePixelSprite();
     Engine::Resources::RegisterSprite("CrossPromo/Remote/gem", gem);
     const auto provider = Make(R"({"ResourcesPath":"CrossPromo/Remote","Entries":[
         {"Id":"com.zelk.gemcascade","IconName":"gem","TrackId":"123","AppName":"Gem Cascade","AppAction":"play"},

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/Text.h"
 #include "support/FakeDeviceApps.h"
 #include "support/FramePixels.h"
+#include "support/CrossPromoFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,6 @@ namespace {
 
 namespace CP = Plinth::Modules::CrossPromo;
 namespace Art = BlockPuzzle::Art;
-
-class ListedGames final : public CP::IResourceProvider {
-public:
-    explicit ListedGames(std::vector<CP::GameEntry> games) : _games(std::move(games)) {}
-    std::vector<CP::GameEntry> GetEntries() const override { return _games; }
-
-private:
-    std::vector<CP::GameEntry> _games;
-};
 
 /// A game with a plain rounded icon of `colour`.
 CP::GameEntry PaintedGame(int i, std::uint32_t colour) {
@@ -78,7 +70,7 @@ TEST_P(MiniStoreScreenshotTest, OpenedFromTheSettingsItShowsEachGamesIconInItsCe
     PresentationTest::GameSceneFixture scene(PresentationTest::ConfigureScreen(screen, true), false, [&] {
         CP::CrossPromo::CreateInstance();
         CP::CrossPromo::Builder()
-            .SetResourceProvider(std::make_shared<ListedGames>(std::vector<CP::GameEntry>{
+            .SetResourceProvider(std::make_shared<BpTest::ListedGames>(std::vector<CP::GameEntry>{
                 PaintedGame(1, colours[0]), PaintedGame(2, colours[1]), PaintedGame(3, colours[2])}))
             .SetSortingProvider(std::make_shared<CP::AsIsSortingProvider>())
             .Initialize();

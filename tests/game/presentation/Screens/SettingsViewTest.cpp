@@ -32,6 +32,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "support/CrossPromoFakes.h"
 #include "support/LinkRecordingDevice.h"
 
 #include <gtest/gtest.h>
@@ -298,17 +299,6 @@ public:
     std::vector<std::string> Impressions;
 };
 
-Engine::Sprite OnePixel() {
-    auto texture = std::make_shared<Engine::TextureData>();
-    texture->Width = 1;
-    texture->Height = 1;
-    texture->Pixels = {0xFFFFFFFFu};
-    auto asset = std::make_shared<Engine::SpriteAsset>();
-    asset->Texture = std::move(texture);
-    asset->Region = {0.0f, 0.0f, 1.0f, 1.0f};
-    return asset;
-}
-
 class TwoSisterGames final : public Plinth::Modules::CrossPromo::IResourceProvider {
 public:
     std::vector<Plinth::Modules::CrossPromo::GameEntry> GetEntries() const override {
@@ -319,8 +309,8 @@ public:
         games[1].Icon = Two;
         return games;
     }
-    Engine::Sprite One = OnePixel();
-    Engine::Sprite Two = OnePixel();
+    Engine::Sprite One = BpTest::OnePixelSprite();
+    Engine::Sprite Two = BpTest::OnePixelSprite();
 };
 
 TEST_F(SettingsViewTest, TheFeaturedIconShowsTheNextPromotedGameOncePerOpening) {

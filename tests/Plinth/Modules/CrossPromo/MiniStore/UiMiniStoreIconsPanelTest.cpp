@@ -23,6 +23,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "support/FakeDeviceApps.h"
+#include "support/CrossPromoFakes.h"
 
 #include <cmath>
 #include <string>
@@ -35,15 +36,6 @@ using namespace Plinth::Modules::CrossPromo;
 using namespace Plinth::Modules::CrossPromo::MiniStore;
 using Plinth::Modules::Advertisement::AdVisibilityBanManager;
 using Plinth::Modules::Advertisement::BraskAdType;
-
-class ListedGames final : public IResourceProvider {
-public:
-    explicit ListedGames(std::vector<GameEntry> games) : _games(std::move(games)) {}
-    std::vector<GameEntry> GetEntries() const override { return _games; }
-
-private:
-    std::vector<GameEntry> _games;
-};
 
 class SettingsScreen final : public ICrossPromoLocationDefiner {
 public:
@@ -85,7 +77,7 @@ protected:
         ASSERT_TRUE(Engine::Screen::Configure(Engine::Screen::DefaultsFor(Engine::DeviceClass::Phone, w, h)));
         CrossPromo::CreateInstance();
         CrossPromo::Builder()
-            .SetResourceProvider(std::make_shared<ListedGames>(std::move(games)))
+            .SetResourceProvider(std::make_shared<BpTest::ListedGames>(std::move(games)))
             .SetSortingProvider(std::make_shared<AsIsSortingProvider>())
             .Initialize();
         MiniStoreSceneDef def;
@@ -296,7 +288,7 @@ TEST_F(MiniStoreTest, AnEmptyListStopsTheWaitAndTheStoreStillOpensWithItsBan) {
     ASSERT_TRUE(Engine::Screen::Configure(Engine::Screen::DefaultsFor(Engine::DeviceClass::Phone, 1080, 1920)));
     CrossPromo::CreateInstance();
     CrossPromo::Builder()
-        .SetResourceProvider(std::make_shared<ListedGames>(std::vector<GameEntry>{}))
+        .SetResourceProvider(std::make_shared<BpTest::ListedGames>(std::vector<GameEntry>{}))
         .SetSortingProvider(std::make_shared<AsIsSortingProvider>())
         .Initialize();
     _root = CreateMiniStoreScene();
