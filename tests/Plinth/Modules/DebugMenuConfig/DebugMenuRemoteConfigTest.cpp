@@ -75,18 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"BrokenRecord", std::nullopt, false, false, false, "not json", "tok-123", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-class DebugMenuRemoteConfigTest : public ModulesTest {};
+class DebugMenuRemoteConfigTest : public ModulesTest {
+protected:
+    /// This device listed in the debug list, offline, so its token ("tok-123") comes only
+    /// once the network is back; the debug config is made before remote config is ready,
+    /// so it listens for the signal. Remote config is made, not yet initialized.
+    RemoteConfigSystem& StartListedDeviceOffline() {
+        UseDefaults(std::string(R"({"_keys": ["DebugMenuConfig"], "_values": [)") +
+                    Plinth::Serialization::JsonSerializer::Serialize(std::string(Listed)) + "]}");
+        auto mock = std::make_shared<FirebaseAPIMock>();
+        mock->TokenId = "tok-123";
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+        StartFirebase(mock);
+        RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
+        DebugMenuRemoteConfig::Instance().ResetForTesting();
+        return remoteConfig;
+    }
+};
 
 TEST_F(DebugMenuRemoteConfigTest, ListedTokenArrivingLaterIsReportedWhenReady) {
-    UseDefaults(std::string(R"({"_keys": ["DebugMenuConfig"], "_values": [)") +
-                Plinth::Serialization::JsonSerializer::Serialize(std::string(Listed)) + "]}");
-    auto mock = std::make_shared<FirebaseAPIMock>();
-    mock->TokenId = "tok-123";
-    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
-    StartFirebase(mock);
-    RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
-    // Created before remote config is ready: it listens for the signal.
-    DebugMenuRemoteConfig::Instance().ResetForTesting();
+    RemoteConfigSystem& remoteConfig = StartListedDeviceOffline();
     PlinthTest::LogCapture log;
     remoteConfig.Initialize();
     ASSERT_TRUE(PumpUntil([&] { return remoteConfig.IsInitialFetchDone(); }));
@@ -103,14 +111,7 @@ TEST_F(DebugMenuRemoteConfigTest, ListedTokenArrivingLaterIsReportedWhenReady) {
 }
 
 TEST_F(DebugMenuRemoteConfigTest, RereadingTheListBeforeTheTokenStillReportsOnceWhenItArrives) {
-    UseDefaults(std::string(R"({"_keys": ["DebugMenuConfig"], "_values": [)") +
-                Plinth::Serialization::JsonSerializer::Serialize(std::string(Listed)) + "]}");
-    auto mock = std::make_shared<FirebaseAPIMock>();
-    mock->TokenId = "tok-123";
-    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
-    StartFirebase(mock);
-    RemoteConfigSystem& remoteConfig = CreateRemoteConfig();
-    DebugMenuRemoteConfig::Instance().ResetForTesting();
+    RemoteConfigSystem& remoteConfig = StartListedDeviceOffline();
     PlinthTest::LogCapture log;
     remoteConfig.Initialize();
     ASSERT_TRUE(PumpUntil([&] { return remoteConfig.IsInitialFetchDone(); }));
